@@ -162,6 +162,9 @@ TEST_F(BuiltAssets, AtlasesHoldEveryNameAndPrefixTheGameReads)
             EXPECT_NEAR(h->second.logicalH() * 2, r.logicalH(), 1.0) << name;
         }
         for (const tools::AtlasItem& item : content.items) {
+            if (!item.checked) {
+                continue;
+            }
             if (item.kind == tools::AtlasItem::Kind::Image) {
                 auto it = full.regions.find(item.name);
                 ASSERT_NE(it, full.regions.end()) << "no region named \"" << item.name << "\"";

@@ -93,6 +93,9 @@ TEST(SheetBuilder, BuildsTheExampleSheetAtBothScales)
             EXPECT_LE(-f.fy + f.h, f.fh) << name;
         }
     }
+    // Guide layers ("#" labels) are dropped from every kind of source, so the drawings still trim.
+    EXPECT_LT(full["normal0000"].w, 120);
+    EXPECT_LT(full["sombra"].w, 132);
     EXPECT_EQ(full["normal0000"].fw, 120);
     EXPECT_EQ(full["normal0000"].fh, 160);
     EXPECT_EQ(full["tiles_prueba"].w, 64);
