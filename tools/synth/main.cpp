@@ -51,11 +51,11 @@ int main(int argc, char** argv)
         synth::OggWriter::write(args[1], audio, score.channels, score.loop ? kMusicQuality : kEffectQuality,
                                 title);
         const double seconds = static_cast<double>(audio.frames()) / synth::Buffer::kSampleRate;
-        const double loudness =
-            score.loop ? synth::Mastering::loudness(audio, score.channels, 0, audio.frames())
-                       : synth::Mastering::loudestWindow(audio, score.channels, 0.4);
-        std::printf("%-18s %7.3f s  peak %6.1f dBFS  rms %6.1f dBFS  loudness %6.1f dB\n", title.c_str(), seconds,
-                    synth::Mastering::peak(audio), synth::Mastering::rms(audio), loudness);
+        const double loudness = score.loop
+                                    ? synth::Mastering::loudness(audio, score.channels, 0, audio.frames())
+                                    : synth::Mastering::loudestWindow(audio, score.channels, 0.4);
+        std::printf("%-18s %7.3f s  peak %6.1f dBFS  rms %6.1f dBFS  loudness %6.1f dB\n", title.c_str(),
+                    seconds, synth::Mastering::peak(audio), synth::Mastering::rms(audio), loudness);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tovi-synth: %s\n", e.what());

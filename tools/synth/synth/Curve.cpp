@@ -4,9 +4,13 @@
 
 namespace synth {
 
-Curve::Curve(double value) : points_{{0.0, value}} {}
+Curve::Curve(double value) : points_{{0.0, value}}
+{
+}
 
-Curve::Curve(std::vector<Point> points) : points_(std::move(points)) {}
+Curve::Curve(std::vector<Point> points) : points_(std::move(points))
+{
+}
 
 double Curve::at(double seconds) const
 {

@@ -11,6 +11,8 @@ namespace synth {
 namespace {
 
 constexpr double kSr = Buffer::kSampleRate;
+// A tail this far under the peak (-54 dB) is lost under any game's mix; cut there.
+constexpr double kTrimFloor = 0.002;
 
 struct Biquad {
     double b0, b1, b2, a1, a2;
@@ -38,8 +40,9 @@ std::vector<Biquad> kWeighting()
         const double vh = std::pow(10.0, gainDb / 20.0);
         const double vb = std::pow(vh, 0.4996667741545416);
         const double a0 = 1.0 + k / q + k * k;
-        stages.push_back({(vh + vb * k / q + k * k) / a0, 2.0 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
-                          2.0 * (k * k - 1.0) / a0, (1.0 - k / q + k * k) / a0});
+        stages.push_back({(vh + vb * k / q + k * k) / a0, 2.0 * (k * k - vh) / a0,
+                          (vh - vb * k / q + k * k) / a0, 2.0 * (k * k - 1.0) / a0,
+                          (1.0 - k / q + k * k) / a0});
     }
     {
         const double f0 = 38.13547087602444;
@@ -194,7 +197,7 @@ void Mastering::limit(Buffer& b, double ceiling, double release)
 void Mastering::trimTail(Buffer& b, double fade)
 {
     const double top = std::pow(10.0, peak(b) / 20.0);
-    const double floor = top * 0.001;
+    const double floor = top * kTrimFloor;
     std::size_t last = 0;
     for (std::size_t i = 0; i < b.frames(); ++i) {
         if (static_cast<double>(std::max(std::abs(b.left[i]), std::abs(b.right[i]))) > floor) {

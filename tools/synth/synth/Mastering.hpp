@@ -25,7 +25,7 @@ public:
     // A look-ahead brick-wall limiter: no sample leaves above `ceiling` (linear), gain changes are
     // smoothed over about 1.5 ms going down and `release` seconds coming back.
     static void limit(Buffer& b, double ceiling, double release = 0.08);
-    // Cuts the trailing stretch that stays 60 dB under the peak, then fades the last `fade` seconds.
+    // Cuts the trailing stretch that stays 54 dB under the peak, then fades the last `fade` seconds.
     static void trimTail(Buffer& b, double fade);
 };
 

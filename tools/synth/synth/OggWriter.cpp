@@ -1,12 +1,12 @@
 #include "synth/OggWriter.hpp"
 
-#include <vorbis/vorbisenc.h>
-
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <cstdint>
 #include <stdexcept>
+
+#include <vorbis/vorbisenc.h>
 
 namespace synth {
 

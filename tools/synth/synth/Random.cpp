@@ -2,7 +2,9 @@
 
 namespace synth {
 
-Random::Random(std::uint64_t seed) : state_(mix(seed, 0x9E3779B97F4A7C15ULL) | 1U) {}
+Random::Random(std::uint64_t seed) : state_(mix(seed, 0x9E3779B97F4A7C15ULL) | 1U)
+{
+}
 
 std::uint64_t Random::next()
 {

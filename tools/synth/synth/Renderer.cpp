@@ -39,8 +39,9 @@ void assignGlides(std::vector<Renderer::Placed>& placed)
         lanes[{placed[i].track, placed[i].patch}].push_back(i);
     }
     for (auto& [lane, list] : lanes) {
-        std::stable_sort(list.begin(), list.end(),
-                         [&](std::size_t a, std::size_t b) { return placed[a].note.start < placed[b].note.start; });
+        std::stable_sort(list.begin(), list.end(), [&](std::size_t a, std::size_t b) {
+            return placed[a].note.start < placed[b].note.start;
+        });
         for (std::size_t k = 1; k < list.size(); ++k) {
             const auto& prev = placed[list[k - 1]].note;
             auto& cur = placed[list[k]].note;
@@ -95,7 +96,8 @@ std::vector<Renderer::Placed> Renderer::events(const Score& score)
                             p.patch = hit ? n.patch : track.patch;
                             p.note.start = start;
                             // Drum hits are held for their step; melodic notes for the track's share.
-                            p.note.gate = (end - start) * (hit ? 1.0 : std::min(1.0, track.gate * n.gateScale));
+                            p.note.gate =
+                                (end - start) * (hit ? 1.0 : std::min(1.0, track.gate * n.gateScale));
                             p.note.midi = midi + (hit ? 0 : use.transpose);
                             p.note.velocity = n.velocity;
                             p.note.gain = part.gain;

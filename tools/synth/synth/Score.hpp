@@ -64,7 +64,7 @@ struct TimedNote {
     bool inBeats = false;
     std::string target; // a track or a patch
     double midi = 60.0;
-    double gate = 0.1;  // seconds
+    double gate = 0.1; // seconds
     double velocity = 0.8;
     int line = 0;
 };
@@ -77,17 +77,17 @@ struct Hall {
 
 struct Score {
     std::string file;
-    double tempo = 120.0;  // beats (quarter notes) a minute
+    double tempo = 120.0; // beats (quarter notes) a minute
     int meterTop = 4;
     int meterBottom = 4;
-    double swing = 0.5;    // where an off-beat eighth falls within its beat: 0.5 straight, 0.67 triplet
-    std::string key;       // the key the tune is written in, as a reader's note
-    bool loop = false;     // rendered as a seamless loop of whole bars
+    double swing = 0.5; // where an off-beat eighth falls within its beat: 0.5 straight, 0.67 triplet
+    std::string key;    // the key the tune is written in, as a reader's note
+    bool loop = false;  // rendered as a seamless loop of whole bars
     int channels = 2;
     std::uint64_t seed = 1;
-    double loudness = -16.0; // target, dB (K-weighted; loops: whole file, others: loudest 0.4 s)
-    double peak = -3.0;      // ceiling, dBFS
-    double tail = 0.2;       // seconds kept after the last sound of a one-shot, before the silence trim
+    double loudness = -16.0;      // target, dB (K-weighted; loops: whole file, others: loudest 0.4 s)
+    double peak = -3.0;           // ceiling, dBFS
+    double tail = 0.2;            // seconds kept after the last sound of a one-shot, before the silence trim
     std::optional<double> length; // seconds of a one-shot, instead of the computed length
     double humanTime = 0.0;       // seconds of random timing spread
     double humanVelocity = 0.0;   // random velocity spread

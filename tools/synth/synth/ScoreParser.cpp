@@ -545,9 +545,9 @@ private:
         if (key == "wave") {
             need(w, 2, "a wave: sine, triangle, saw, square, pulse, noise, pluck, additive or fm");
             static const std::map<std::string, Wave> waves = {
-                {"sine", Wave::Sine},   {"triangle", Wave::Triangle}, {"saw", Wave::Saw},
-                {"square", Wave::Square}, {"pulse", Wave::Pulse},     {"noise", Wave::Noise},
-                {"pluck", Wave::Pluck}, {"additive", Wave::Additive}, {"fm", Wave::Fm}};
+                {"sine", Wave::Sine},     {"triangle", Wave::Triangle}, {"saw", Wave::Saw},
+                {"square", Wave::Square}, {"pulse", Wave::Pulse},       {"noise", Wave::Noise},
+                {"pluck", Wave::Pluck},   {"additive", Wave::Additive}, {"fm", Wave::Fm}};
             const auto found = waves.find(w[1]);
             if (found == waves.end()) {
                 fail("unknown wave '" + w[1] + "'");
@@ -622,8 +622,8 @@ private:
             need(w, 5, "attack, decay, sustain level and release");
             atMost(w, 5);
             l.useEnvelope = true;
-            l.envelope = Envelope(seconds(w[1], "attack"), seconds(w[2], "decay"), ranged(w[3], "sustain", 0, 1),
-                                  seconds(w[4], "release"));
+            l.envelope = Envelope(seconds(w[1], "attack"), seconds(w[2], "decay"),
+                                  ranged(w[3], "sustain", 0, 1), seconds(w[4], "release"));
         } else if (key == "amp") {
             if (w.size() < 3 || w[1].find(':') == std::string::npos) {
                 fail("'amp' needs at least two time:level points, such as 'amp 0:0 0.01:1 0.5:0'");
@@ -736,8 +736,8 @@ private:
                 if (colon == std::string::npos) {
                     fail("partials: '" + w[i] + "' is not ratio:level");
                 }
-                l.partials.push_back(
-                    {number(w[i].substr(0, colon), "partial ratio"), gain(w[i].substr(colon + 1), "partial level")});
+                l.partials.push_back({number(w[i].substr(0, colon), "partial ratio"),
+                                      gain(w[i].substr(colon + 1), "partial level")});
             }
         } else if (key == "fm") {
             need(w, 3, "a ratio and an index (or time:index points)");
@@ -880,14 +880,17 @@ private:
         return *midi;
     }
 
+    // A bar line must close whole bars: one, or more when a long note runs across bar lines.
     void barLine()
     {
         const double held = cursor_ - barStart_;
         const double bar = score_.beatsPerBar();
-        if (std::abs(held - bar) > 1e-6) {
+        const double bars = std::round(held / bar);
+        if (bars < 1.0 || std::abs(held - bars * bar) > 1e-6) {
             std::ostringstream m;
-            m << "bar " << (std::lround(barStart_ / bar) + 1) << " of '" << pattern_.name << "' holds " << held
-              << " beats; a bar of " << score_.meterTop << "/" << score_.meterBottom << " holds " << bar;
+            m << "bar " << (std::lround(barStart_ / bar) + 1) << " of '" << pattern_.name << "' holds "
+              << held << " beats; a bar of " << score_.meterTop << "/" << score_.meterBottom << " holds "
+              << bar;
             fail(m.str());
         }
         barStart_ = cursor_;
@@ -1100,7 +1103,8 @@ public:
     {
         for (const auto& [name, track] : score_.tracks) {
             if (!track.patch.empty() && !score_.patches.contains(track.patch)) {
-                fail(track.line, "track '" + name + "' plays patch '" + track.patch + "', which is not defined");
+                fail(track.line,
+                     "track '" + name + "' plays patch '" + track.patch + "', which is not defined");
             }
         }
         for (const auto& [patch, at] : gridRefs_) {
@@ -1112,7 +1116,8 @@ public:
             for (auto& part : section.parts) {
                 const auto track = score_.tracks.find(part.track);
                 if (track == score_.tracks.end()) {
-                    fail(part.line, "section '" + name + "' uses track '" + part.track + "', which is not defined");
+                    fail(part.line,
+                         "section '" + name + "' uses track '" + part.track + "', which is not defined");
                 }
                 int bars = 0;
                 for (auto& use : part.uses) {
@@ -1122,8 +1127,9 @@ public:
                             fail(part.line, "pattern '" + use.pattern + "' is not defined");
                         }
                         use.bars = pattern->second.bars;
-                        const bool melodic = std::any_of(pattern->second.notes.begin(), pattern->second.notes.end(),
-                                                         [](const PatternNote& n) { return n.patch.empty(); });
+                        const bool melodic =
+                            std::any_of(pattern->second.notes.begin(), pattern->second.notes.end(),
+                                        [](const PatternNote& n) { return n.patch.empty(); });
                         if (melodic && track->second.patch.empty()) {
                             fail(part.line, "track '" + part.track + "' has no patch to play pattern '" +
                                                 use.pattern + "'");

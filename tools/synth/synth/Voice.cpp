@@ -227,8 +227,8 @@ void renderCopy(const Layer& layer, const NoteEvent& note, double detuneCents, d
                            fm.f3.at(noteTime) * fm.shift);
         }
         const double levelNext = amplitudeAt(layer, tEnd, note.gate - layer.start);
-        const double width = layer.wave == Wave::Pulse ? std::clamp(layer.pulseWidth.at(noteTime), 0.02, 0.98)
-                                                       : 0.5;
+        const double width =
+            layer.wave == Wave::Pulse ? std::clamp(layer.pulseWidth.at(noteTime), 0.02, 0.98) : 0.5;
         const double index = layer.wave == Wave::Fm ? layer.fmIndex.at(noteTime) : 0.0;
         double trem = 1.0;
         if (layer.tremoloDepth > 0.0) {
@@ -267,7 +267,8 @@ void renderCopy(const Layer& layer, const NoteEvent& note, double detuneCents, d
                     pink[3] = 0.86650 * pink[3] + white * 0.3104856;
                     pink[4] = 0.55000 * pink[4] + white * 0.5329522;
                     pink[5] = -0.7616 * pink[5] - white * 0.0168980;
-                    v = (pink[0] + pink[1] + pink[2] + pink[3] + pink[4] + pink[5] + pink[6] + white * 0.5362) *
+                    v = (pink[0] + pink[1] + pink[2] + pink[3] + pink[4] + pink[5] + pink[6] +
+                         white * 0.5362) *
                         0.2;
                     pink[6] = white * 0.115926;
                 } else {
@@ -306,14 +307,17 @@ void renderCopy(const Layer& layer, const NoteEvent& note, double detuneCents, d
                 s = formant.run(s);
             }
             if (layer.drive > 0.0) {
-                s = static_cast<float>(std::tanh(layer.drive * static_cast<double>(s)) / std::tanh(layer.drive));
+                s = static_cast<float>(std::tanh(layer.drive * static_cast<double>(s)) /
+                                       std::tanh(layer.drive));
             }
             const double ramp = static_cast<double>(j - i) / kBlock;
             const double level = (levelNow + (levelNext - levelNow) * ramp) * trem;
             const long at = first + j;
             if (at >= 0 && at < static_cast<long>(out.frames())) {
-                out.left[static_cast<std::size_t>(at)] += static_cast<float>(static_cast<double>(s) * level * toLeft);
-                out.right[static_cast<std::size_t>(at)] += static_cast<float>(static_cast<double>(s) * level * toRight);
+                out.left[static_cast<std::size_t>(at)] +=
+                    static_cast<float>(static_cast<double>(s) * level * toLeft);
+                out.right[static_cast<std::size_t>(at)] +=
+                    static_cast<float>(static_cast<double>(s) * level * toRight);
             }
         }
         levelNow = levelNext;
