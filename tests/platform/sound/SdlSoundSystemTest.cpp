@@ -92,8 +92,9 @@ protected:
 TEST_F(SdlSoundSystemTest, LoadsWavAndOggAndNamesTheFileOfABadOne)
 {
     EXPECT_NEAR(system->load(folder / "short.wav")->length(), 60.0, 1.0);
-    const std::filesystem::path fixtures = std::getenv("TOVI_FIXTURES");
-    EXPECT_NEAR(system->load(fixtures / "sound" / "tone.ogg")->length(), 250.0, 1.0);
+    const char* fixtures = std::getenv("TOVI_FIXTURES");
+    ASSERT_NE(fixtures, nullptr) << "TOVI_FIXTURES is set by the test CMake";
+    EXPECT_NEAR(system->load(std::filesystem::path(fixtures) / "sound" / "tone.ogg")->length(), 250.0, 1.0);
 
     {
         std::ofstream(folder / "broken.ogg", std::ios::binary) << "OggS this is no vorbis stream at all";
