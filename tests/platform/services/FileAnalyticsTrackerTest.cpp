@@ -4,7 +4,6 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <sstream>
 #include <vector>
 
@@ -20,6 +19,22 @@ std::vector<nlohmann::json> linesOf(const std::filesystem::path& file)
         lines.push_back(nlohmann::json::parse(line));
     }
     return lines;
+}
+
+// Of the form 2024-05-01T12:30:05.123Z.
+bool isUtcTime(const std::string& text)
+{
+    const std::string shape = "dddd-dd-ddTdd:dd:dd.dddZ";
+    if (text.size() != shape.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (shape[i] == 'd' ? !digit : text[i] != shape[i]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 TEST(FileAnalyticsTracker, AppendsPageViewsAndEventsWithTimeAndAccount)
@@ -40,10 +55,9 @@ TEST(FileAnalyticsTracker, AppendsPageViewsAndEventsWithTimeAndAccount)
     EXPECT_EQ(lines[1]["hit"], "event");
     EXPECT_EQ(lines[1]["category"], "TOVI DEDAVUVU ANDROID");
     EXPECT_EQ(lines[1]["action"], "DESCARGA PLANTILLA CUENTO");
-    const std::regex utc(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)");
     for (const auto& line : lines) {
         EXPECT_EQ(line["account"], "UA-1234-5");
-        EXPECT_TRUE(std::regex_match(line["time"].get<std::string>(), utc)) << line["time"];
+        EXPECT_TRUE(isUtcTime(line["time"].get<std::string>())) << line["time"];
     }
 }
 

@@ -4,7 +4,7 @@
 #include "platform/services/RecordingExtensionContextFactory.hpp"
 #include "platform/services/UnameOsInfo.hpp"
 
-#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -59,7 +59,16 @@ TEST(ExtensionContexts, DesktopMakesNoneAndTheDoubleRecordsCalls)
 TEST(UnameOsInfo, NamesSystemReleaseAndMachine)
 {
     const std::string description = platform::UnameOsInfo().description();
-    EXPECT_TRUE(std::regex_match(description, std::regex(R"(Linux \S+ \S+)"))) << description;
+    std::istringstream words(description);
+    std::string system;
+    std::string release;
+    std::string machine;
+    std::string extra;
+    words >> system >> release >> machine >> extra;
+    EXPECT_EQ(system, "Linux") << description;
+    EXPECT_FALSE(release.empty()) << description;
+    EXPECT_FALSE(machine.empty()) << description;
+    EXPECT_TRUE(extra.empty()) << description;
 }
 
 } // namespace
