@@ -53,7 +53,9 @@ std::shared_ptr<Sound> SdlSoundSystem::load(const std::filesystem::path& file)
 
 void SdlSoundSystem::pump()
 {
-    _mixer->pump();
+    // A listener may destroy this system; the mixer stays until its pump returns.
+    const auto mixer = _mixer;
+    mixer->pump();
 }
 
 } // namespace platform

@@ -35,7 +35,8 @@ public:
     virtual void stop() = 0;
 
     // Called once, between frames (from the sound system's pump), when the play has played
-    // its last loop to the end.
+    // its last loop to the end. A listener that uses an object which may be gone by then must
+    // hold it weakly.
     ListenerId addCompleteListener(CompleteListener listener) { return _complete.add(std::move(listener)); }
     // Returns false when the listener was not subscribed.
     bool removeCompleteListener(ListenerId id) { return _complete.remove(id); }

@@ -62,6 +62,7 @@ protected:
         options.bufferFrames = 256;
         system = std::make_unique<platform::SdlSoundSystem>(options);
         writeTone(folder / "short.wav", 60);
+        writeTone(folder / "medium.wav", 150);
         writeTone(folder / "long.wav", 400);
     }
 
@@ -71,7 +72,9 @@ protected:
     {
         const auto end = std::chrono::steady_clock::now() + timeout;
         while (std::chrono::steady_clock::now() < end) {
+            pumping = true;
             system->pump();
+            pumping = false;
             if (condition()) {
                 return true;
             }
@@ -87,6 +90,8 @@ protected:
 
     TestFolder folder;
     std::unique_ptr<platform::SdlSoundSystem> system;
+    // True while pumpUntil is inside pump().
+    bool pumping = false;
 };
 
 TEST_F(SdlSoundSystemTest, LoadsWavAndOggAndNamesTheFileOfABadOne)
@@ -126,7 +131,11 @@ TEST_F(SdlSoundSystemTest, ChannelKeepsItsTransformAndCompletesOnlyThroughPump)
 
     int completions = 0;
     int removedCalls = 0;
+    const auto mainThread = std::this_thread::get_id();
     channel->addCompleteListener([&](SoundChannel& done) {
+        // The play ends on the audio thread; it is told only from the main loop's pump.
+        EXPECT_TRUE(pumping);
+        EXPECT_EQ(std::this_thread::get_id(), mainThread);
         EXPECT_EQ(&done, channel.get());
         ++completions;
     });
@@ -134,23 +143,19 @@ TEST_F(SdlSoundSystemTest, ChannelKeepsItsTransformAndCompletesOnlyThroughPump)
     EXPECT_TRUE(channel->removeCompleteListener(removed));
     EXPECT_FALSE(channel->removeCompleteListener(removed));
 
-    // The play ends on the audio thread; nothing is told until the main loop pumps.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(completions, 0);
+    ASSERT_TRUE(pumpUntil([&] { return completions > 0; }));
     EXPECT_NEAR(channel->position(), 60.0, 1.0);
-    system->pump();
-    EXPECT_EQ(completions, 1);
-    EXPECT_EQ(removedCalls, 0);
     pumpFor(std::chrono::milliseconds(20));
     EXPECT_EQ(completions, 1);
+    EXPECT_EQ(removedCalls, 0);
     channel->setSoundTransform(SoundTransform{0.9, 0.0});
     EXPECT_DOUBLE_EQ(channel->soundTransform().volume, 0.3);
 }
 
 TEST_F(SdlSoundSystemTest, LoopsReplayFromTheStartPosition)
 {
-    const auto sound = system->load(folder / "short.wav");
-    const auto looped = sound->play(30.0, 3);
+    const auto sound = system->load(folder / "medium.wav");
+    const auto looped = sound->play(50.0, 3);
     ASSERT_TRUE(looped);
     bool complete = false;
     looped->addCompleteListener([&](SoundChannel&) { complete = true; });
@@ -158,8 +163,8 @@ TEST_F(SdlSoundSystemTest, LoopsReplayFromTheStartPosition)
     int wraps = 0;
     ASSERT_TRUE(pumpUntil([&] {
         const double now = looped->position();
-        EXPECT_GE(now, 30.0);
-        EXPECT_LE(now, 60.0);
+        EXPECT_GE(now, 50.0);
+        EXPECT_LE(now, 150.0);
         wraps += now < last ? 1 : 0;
         last = now;
         return complete;
@@ -196,7 +201,11 @@ TEST_F(SdlSoundSystemTest, StopFreezesThePositionAndNeverCompletes)
     const auto shortPlay = system->load(folder / "short.wav")->play();
     ASSERT_TRUE(shortPlay);
     shortPlay->addCompleteListener([&](SoundChannel&) { complete = true; });
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (shortPlay->position() < 59.0 && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     shortPlay->stop();
     system->pump();
     EXPECT_FALSE(complete);
