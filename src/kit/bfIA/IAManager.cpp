@@ -37,9 +37,10 @@ void IAManager::removeAgent(const std::shared_ptr<Agent>& agent)
         return;
     }
     // Owner equivalence finds the entry even when its weak pointer has expired.
-    const auto entry = std::find_if(_agents->begin(), _agents->end(), [&](const std::weak_ptr<Agent>& listed) {
-        return !listed.owner_before(agent) && !agent.owner_before(listed);
-    });
+    const auto entry =
+        std::find_if(_agents->begin(), _agents->end(), [&](const std::weak_ptr<Agent>& listed) {
+            return !listed.owner_before(agent) && !agent.owner_before(listed);
+        });
     if (entry != _agents->end()) {
         _agents->erase(entry);
     }

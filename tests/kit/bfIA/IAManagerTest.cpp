@@ -1,16 +1,17 @@
 #include "kit/bfIA/IAManager.hpp"
+
 #include "kit/bfIA/agents/Agent.hpp"
 #include "kit/bfIA/messages/Message.hpp"
 #include "kit/bfIA/messages/MessageDispatcher.hpp"
 #include "platform/core/ManualClock.hpp"
-
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -60,7 +61,10 @@ protected:
         kit::MessageDispatcher::setClock(nullptr);
     }
 
-    std::shared_ptr<NamedAgent> agent(const std::string& name) { return std::make_shared<NamedAgent>(name, log); }
+    std::shared_ptr<NamedAgent> agent(const std::string& name)
+    {
+        return std::make_shared<NamedAgent>(name, log);
+    }
 
     Log log;
     std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();

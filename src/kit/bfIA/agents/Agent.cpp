@@ -2,7 +2,9 @@
 
 namespace kit {
 
-Agent::Agent() : _stateMachine(*this) {}
+Agent::Agent() : _stateMachine(*this)
+{
+}
 
 void Agent::update(double dt)
 {
@@ -14,6 +16,8 @@ bool Agent::handleMessage(const Message& message)
     return _stateMachine.handleMessage(message);
 }
 
-void Agent::dispose() {}
+void Agent::dispose()
+{
+}
 
 } // namespace kit

@@ -6,7 +6,9 @@
 
 namespace kit {
 
-StateMachine::StateMachine(Agent& owner) : _owner(owner) {}
+StateMachine::StateMachine(Agent& owner) : _owner(owner)
+{
+}
 
 void StateMachine::update(double dt)
 {

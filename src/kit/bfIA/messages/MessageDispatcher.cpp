@@ -32,8 +32,8 @@ void MessageDispatcher::setClock(std::shared_ptr<const platform::Clock> clock)
     clockInUse = std::move(clock);
 }
 
-void MessageDispatcher::dispatchMessage(double delayMs, std::weak_ptr<Agent> sender, std::weak_ptr<Agent> receiver,
-                                        std::string msg, std::any extraInfo)
+void MessageDispatcher::dispatchMessage(double delayMs, std::weak_ptr<Agent> sender,
+                                        std::weak_ptr<Agent> receiver, std::string msg, std::any extraInfo)
 {
     if (delayMs <= 0.0) {
         discharge(Message(std::move(sender), std::move(receiver), std::move(msg), 0.0, std::move(extraInfo)));
@@ -45,9 +45,10 @@ void MessageDispatcher::dispatchMessage(double delayMs, std::weak_ptr<Agent> sen
         return;
     }
     const double due = now() + delayMs;
-    const auto later =
-        std::find_if(delayed.begin(), delayed.end(), [due](const Message& queued) { return queued.DispatchTime > due; });
-    delayed.insert(later, Message(std::move(sender), std::move(receiver), std::move(msg), due, std::move(extraInfo)));
+    const auto later = std::find_if(delayed.begin(), delayed.end(),
+                                    [due](const Message& queued) { return queued.DispatchTime > due; });
+    delayed.insert(
+        later, Message(std::move(sender), std::move(receiver), std::move(msg), due, std::move(extraInfo)));
 }
 
 void MessageDispatcher::dispatchDelayedMessages()

@@ -1,14 +1,15 @@
+#include "kit/bfIA/fsm/StateMachine.hpp"
+
 #include "kit/bfIA/agents/Agent.hpp"
 #include "kit/bfIA/fsm/State.hpp"
-#include "kit/bfIA/fsm/StateMachine.hpp"
 #include "kit/bfIA/messages/Message.hpp"
-
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -50,7 +51,10 @@ private:
 
 class StateMachineTest : public ::testing::Test {
 protected:
-    std::shared_ptr<LoggingState> state(const std::string& name) { return std::make_shared<LoggingState>(name, log); }
+    std::shared_ptr<LoggingState> state(const std::string& name)
+    {
+        return std::make_shared<LoggingState>(name, log);
+    }
 
     Log log;
     Agent agent;

@@ -1,16 +1,17 @@
+#include "kit/bfIA/messages/MessageDispatcher.hpp"
+
 #include "kit/bfIA/IAManager.hpp"
 #include "kit/bfIA/agents/Agent.hpp"
 #include "kit/bfIA/messages/Message.hpp"
-#include "kit/bfIA/messages/MessageDispatcher.hpp"
 #include "platform/core/ManualClock.hpp"
-
-#include <gtest/gtest.h>
 
 #include <any>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace {
 
