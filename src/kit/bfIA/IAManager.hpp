@@ -38,8 +38,8 @@ public:
     static void sendGlobalMessage(const Message& message);
 
     // First MessageDispatcher::dispatchDelayedMessages(), then update(dt) on every listed agent
-    // from the last added to the first (additions and removals during it as for
-    // sendGlobalMessage).
+    // from the last added to the first, dt handed on as the caller gives it (additions and
+    // removals during the call as for sendGlobalMessage).
     static void update(double dt);
 
 private:

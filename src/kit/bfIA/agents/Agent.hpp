@@ -17,7 +17,9 @@ public:
     Agent(const Agent&) = delete;
     Agent& operator=(const Agent&) = delete;
 
-    // Runs the machine's update(dt). A subclass that overrides it calls Agent::update itself.
+    // Runs the machine's update(dt); dt is the caller's time step, handed on unchanged (the game
+    // passes the frame's elapsed seconds). A subclass that overrides it calls Agent::update
+    // itself.
     virtual void update(double dt);
 
     // The machine's handleMessage: the current state's onMessage; answers false.

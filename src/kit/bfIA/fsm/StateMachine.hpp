@@ -23,7 +23,8 @@ public:
     StateMachine(const StateMachine&) = delete;
     StateMachine& operator=(const StateMachine&) = delete;
 
-    // Runs the current state's update(owner, dt); does nothing without a current state.
+    // Runs the current state's update(owner, dt), dt as the agent's caller gives it; does nothing
+    // without a current state.
     void update(double dt);
 
     // The current state becomes the previous one (also when there is none); the current state,
