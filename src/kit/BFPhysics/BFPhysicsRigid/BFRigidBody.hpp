@@ -17,8 +17,9 @@ class BFRigidWorld;
 // and a bouncing drop would never come to rest.
 //
 // A dynamic body whose fixtures give it no mass (edges only, or zero density) weighs 1 kg with
-// no rotational inertia, whatever fixtures are added or whether its rotation is fixed: Box2D 2.4
-// would leave it without mass, and such a body neither falls nor takes impulses.
+// no rotational inertia, also after its rotation is fixed or freed: Box2D 2.4 would leave it
+// without mass, and such a body neither falls nor takes impulses. A fixture with area and
+// density gives it its real mass.
 class BFRigidBody final : public BFBody {
 public:
     // Only the world can make one: it alone makes bodies and binds engine bodies to them.
