@@ -7,6 +7,7 @@
 
 #include <any>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -41,6 +42,9 @@ class StageRules final : public kit::BFContactListener {
 public:
     explicit StageRules(const BFBody* hero) : _hero(hero) {}
 
+    // A drop launched again starts counting afresh.
+    void forget(const BFBody* drop) { _bounces.erase(drop); }
+
     bool PreSolve(BFContact& contact) override
     {
         BFBody* a = contact.getBodyA();
@@ -72,7 +76,7 @@ public:
             return true;
         }
         if (drop->getVelY() >= 0.0 && (other == ONE_SIDE || other == ONE_SIDE_NO_DROP)) {
-            if (++_evaluations % 25 == 0) {
+            if (++_bounces[drop] == 25) {
                 drop->setAwake(false);
             }
             return true;
@@ -82,7 +86,8 @@ public:
 
 private:
     const BFBody* _hero;
-    int _evaluations = 0;
+    // Evaluations against one-way platforms, per drop.
+    std::unordered_map<const BFBody*, int> _bounces;
 };
 
 class Stage {
@@ -99,7 +104,8 @@ public:
             _drops.back()->setUserData(DROP);
         }
         launchDrops();
-        _world.setContactListener(std::make_shared<StageRules>(_hero.get()));
+        _rules = std::make_shared<StageRules>(_hero.get());
+        _world.setContactListener(_rules);
         for (int frame = 0; frame < 60; ++frame) {
             step();
         }
@@ -127,6 +133,9 @@ public:
             _drops[static_cast<std::size_t>(index)]->setLinearVel(side * (2.0 + index % 2),
                                                                   -30.0 - (index % 3) * 5.0);
             _drops[static_cast<std::size_t>(index)]->setAwake(true);
+            if (_rules) {
+                _rules->forget(_drops[static_cast<std::size_t>(index)].get());
+            }
         }
     }
 
@@ -188,6 +197,7 @@ private:
     std::vector<std::shared_ptr<BFBody>> _platforms;
     std::shared_ptr<BFBody> _hero;
     std::vector<std::shared_ptr<BFBody>> _drops;
+    std::shared_ptr<StageRules> _rules;
     int _frame = 0;
     double _direction = 1.0;
 };
