@@ -186,7 +186,7 @@ void MapBuilder::fillMain(StageMap::Layer& layer) const {
         const int mask = exposure(r, c);
         const std::uint64_t h = cellHash(r, c, 3) % 100;
         auto extra = lg_.solidExtras.find(mask);
-        if (extra != lg_.solidExtras.end() && h < 12) {
+        if (extra != lg_.solidExtras.end() && h < 4) {
           cell = pick(extra->second, r, c, 4);
         } else {
           cell = (h < 70 ? lg_.solidLooks.front() : pick(lg_.solidLooks, r, c, 5)) + mask;
