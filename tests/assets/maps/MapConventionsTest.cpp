@@ -258,7 +258,9 @@ TEST_P(MapConventions, NothingHostileWakesBeforeThePlayerCanAct) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, MapConventions, ::testing::ValuesIn(allStages()),
-                         [](const auto& info) { return "Stage" + std::to_string(info.param.number); });
+                         [](const ::testing::TestParamInfo<StageFacts>& stage) {
+                           return "Stage" + std::to_string(stage.param.number);
+                         });
 
 TEST(MapSet, EveryObjectKindAndEachStagesMonstersAppear) {
   std::map<int, std::set<std::string>> kinds;

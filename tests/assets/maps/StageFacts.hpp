@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct StageFacts final {
     return std::string(std::getenv("TOVI_ASSETS")) + "/0_5x/Mapa_" + std::to_string(number) + ".tmx";
   }
 };
+
+inline void PrintTo(const StageFacts& stage, std::ostream* out) { *out << "stage " << stage.number; }
 
 inline const std::vector<StageFacts>& allStages() {
   static const std::vector<StageFacts> stages = {
