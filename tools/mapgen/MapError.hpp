@@ -9,7 +9,7 @@ namespace mapgen {
 // always names the file (and the line or cell where there is one).
 class MapError final : public std::runtime_error {
 public:
-  explicit MapError(const std::string& message) : std::runtime_error(message) {}
+    explicit MapError(const std::string& message) : std::runtime_error(message) {}
 };
 
 } // namespace mapgen

@@ -12,8 +12,9 @@ namespace mapgen {
 // labelled mark for each object and for the final view of the scroll.
 class MapPreview final {
 public:
-  // `backdrop` may be null. Throws MapError naming the file it cannot write.
-  static void save(const StageMap& map, const SvgPicture& tileset, const SvgPicture* backdrop, const std::string& path);
+    // `backdrop` may be null. Throws MapError naming the file it cannot write.
+    static void save(const StageMap& map, const SvgPicture& tileset, const SvgPicture* backdrop,
+                     const std::string& path);
 };
 
 } // namespace mapgen
