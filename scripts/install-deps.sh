@@ -12,7 +12,7 @@ packages=(
   librsvg2-dev libcairo2-dev
   # asset pipeline (sound encoding, fonts)
   libvorbis-dev libogg-dev
-  fonts-comic-neue fonts-tomsontalks fonts-dejavu-core
+  fonts-comic-neue fonts-tomsontalks fonts-dejavu-core fonts-sil-andika libfreetype-dev
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # headless display for screenshots and the play command on a machine without X

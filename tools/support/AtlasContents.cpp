@@ -8,18 +8,18 @@ using K = AtlasItem::Kind;
 
 AtlasItem image(const std::string& name, int w, int h, bool trim = true)
 {
-    return {K::Image, name, 1, w, h, trim, true};
+    return {K::Image, name, 1, w, h, trim, true, true};
 }
 
 AtlasItem clip(const std::string& name, int frames = 2, int w = 0, int h = 0)
 {
-    return {K::Clip, name, frames, w, h, true, true};
+    return {K::Clip, name, frames, w, h, true, true, true};
 }
 
 // A clip made of regions listed as images elsewhere in the table.
 AtlasItem checkedClip(const std::string& name, int frames)
 {
-    return {K::Clip, name, frames, 0, 0, true, false};
+    return {K::Clip, name, frames, 0, 0, true, false, true};
 }
 
 AtlasContent sheet(const std::string& stem, int w, int h, std::vector<AtlasItem> items)
@@ -35,7 +35,9 @@ std::vector<AtlasItem> walker()
 AtlasContent stage(int n, std::vector<AtlasItem> extra)
 {
     const std::string stem = "Pantalla" + std::to_string(n);
-    std::vector<AtlasItem> items = {image("tiles_pantalla" + std::to_string(n), 256, 128, false)};
+    AtlasItem tiles = image("tiles_pantalla" + std::to_string(n), 256, 128, false);
+    tiles.checked = false;
+    std::vector<AtlasItem> items = {tiles};
     items.insert(items.end(), extra.begin(), extra.end());
     return {stem, stem + "_BMP", stem + "_XML", 32, 32, items};
 }

@@ -20,6 +20,7 @@ struct AtlasItem {
     int height = 0;
     bool trim = true;        // false: the game needs the picture whole (tiles, backdrop)
     bool placeholder = true; // false: only checked (covered by the regions of other items)
+    bool checked = true;     // false: only in placeholders (a stage's tileset picture is named by its map)
 };
 
 struct AtlasContent {

@@ -8,6 +8,14 @@
 #include <iostream>
 #include <thread>
 
+// Fontconfig keeps its font caches for the life of the process and frees them only in FcFini, which the
+// libraries that draw text for us (cairo, and pango under librsvg) never call; the leak checker of
+// sanitizer builds is told so.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
 namespace tools {
 
 CommandLine::CommandLine(int argc, char** argv, const std::string& usage) : usage_(usage)
@@ -75,9 +83,15 @@ void CommandLine::writeDepfile(const std::string& path, const std::string& targe
     };
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream out(path);
-    out << escape(target) << ":";
+    std::vector<std::string> files;
     for (const std::string& in : inputs) {
-        out << " \\\n  " << escape(std::filesystem::absolute(in).lexically_normal().string());
+        files.push_back(std::filesystem::absolute(in).lexically_normal().string());
+    }
+    std::sort(files.begin(), files.end());
+    files.erase(std::unique(files.begin(), files.end()), files.end());
+    out << escape(target) << ":";
+    for (const std::string& file : files) {
+        out << " \\\n  " << escape(file);
     }
     out << "\n";
     if (!out) {

@@ -77,9 +77,6 @@ std::vector<FrameJob> SheetBuilder::frameJobs(const SheetManifest& manifest, std
             }
             int frame = 0;
             for (std::size_t i = 0; i < layers.size(); ++i) {
-                if (std::string(layers[i].attribute("inkscape:label").value()).rfind('#', 0) == 0) {
-                    continue;
-                }
                 for (std::size_t j = 0; j < layers.size(); ++j) {
                     SvgDocument::setShown(layers[j], i == j);
                 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include <cairo.h>
 #include <librsvg/rsvg.h>
@@ -123,6 +124,7 @@ SvgDocument SvgDocument::parse(const std::string& text, const std::string& name)
         throw ToolError(name, "the root element is <" + std::string(svg.root().name()) + ">, not <svg>");
     }
     svg.readCanvas();
+    svg.removeGuides();
     return svg;
 }
 
@@ -144,6 +146,20 @@ void SvgDocument::readCanvas()
         return;
     }
     throw ToolError(path_, "the <svg> element has neither width and height nor a viewBox");
+}
+
+void SvgDocument::removeGuides()
+{
+    std::vector<pugi::xml_node> guides;
+    for (pugi::xml_node n : root().children("g")) {
+        if (std::string(n.attribute("inkscape:groupmode").value()) == "layer" &&
+            std::string(n.attribute("inkscape:label").value()).rfind('#', 0) == 0) {
+            guides.push_back(n);
+        }
+    }
+    for (pugi::xml_node n : guides) {
+        root().remove_child(n);
+    }
 }
 
 SvgDocument SvgDocument::clone() const

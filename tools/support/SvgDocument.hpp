@@ -12,7 +12,8 @@ namespace tools {
 class SvgDocument final {
 public:
     // Parses the file; throws ToolError naming the file when it is missing, is not XML, is not an SVG, or
-    // has no usable width and height (plain numbers or "px").
+    // has no usable width and height (plain numbers or "px"). Top-level layers whose label begins with
+    // "#" are guides for the artist and are dropped.
     static SvgDocument load(const std::string& path);
     // Parses SVG text; `name` stands for the file in messages and resolves relative links.
     static SvgDocument parse(const std::string& text, const std::string& name);
@@ -55,6 +56,7 @@ public:
 private:
     SvgDocument() = default;
     void readCanvas();
+    void removeGuides();
 
     pugi::xml_document doc_;
     std::string path_;
