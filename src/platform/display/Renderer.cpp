@@ -99,8 +99,17 @@ void Renderer::drawQuad(const Matrix& m, const Rectangle& local, SDL_Texture* te
                         std::uint32_t rgb, double alpha, BlendMode blendMode, Smoothing smoothing)
 {
     const SDL_BlendMode blend = sdlBlend(blendMode);
-    const SDL_ScaleMode scale = smoothing == Smoothing::NONE ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
-    if (!_vertices.empty() && (texture != _texture || blend != _blend || (texture && scale != _scale))) {
+    SDL_ScaleMode scale = smoothing == Smoothing::NONE ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    Rectangle texels = uv;
+    if (texture == nullptr) {
+        texture = whiteTexture();
+        texels = {0.0, 0.0, 1.0, 1.0};
+        scale = SDL_ScaleModeNearest;
+        if (texture == nullptr) {
+            return;
+        }
+    }
+    if (!_vertices.empty() && (texture != _texture || blend != _blend || scale != _scale)) {
         flush();
     }
     _texture = texture;
@@ -113,10 +122,10 @@ void Renderer::drawQuad(const Matrix& m, const Rectangle& local, SDL_Texture* te
     const Point p1 = m.transform(local.right(), local.y);
     const Point p2 = m.transform(local.right(), local.bottom());
     const Point p3 = m.transform(local.x, local.bottom());
-    const float u0 = clamp01(uv.x);
-    const float v0 = clamp01(uv.y);
-    const float u1 = clamp01(uv.right());
-    const float v1 = clamp01(uv.bottom());
+    const float u0 = clamp01(texels.x);
+    const float v0 = clamp01(texels.y);
+    const float u1 = clamp01(texels.right());
+    const float v1 = clamp01(texels.bottom());
     const int base = static_cast<int>(_vertices.size());
     _vertices.push_back({{static_cast<float>(p0.x), static_cast<float>(p0.y)}, color, {u0, v0}});
     _vertices.push_back({{static_cast<float>(p1.x), static_cast<float>(p1.y)}, color, {u1, v0}});
@@ -125,16 +134,34 @@ void Renderer::drawQuad(const Matrix& m, const Rectangle& local, SDL_Texture* te
     _indices.insert(_indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
+SDL_Texture* Renderer::whiteTexture()
+{
+    if (SDL_Texture* t = _white.get()) {
+        return t;
+    }
+    SDL_Texture* t = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (t == nullptr) {
+        return nullptr;
+    }
+    const Uint32 white = 0xffffffff;
+    SDL_UpdateTexture(t, nullptr, &white, 4);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    _white = GpuTexture(*this, t);
+    return t;
+}
+
 void Renderer::flush()
 {
     if (_vertices.empty()) {
         return;
     }
-    if (_texture != nullptr) {
-        SDL_SetTextureBlendMode(_texture, _blend);
+    SDL_SetTextureBlendMode(_texture, _blend);
+    // SDL reads a texture's filtering when it runs its queued commands, not when they are queued:
+    // the draws queued with the former filtering must run before it changes.
+    SDL_ScaleMode current = _scale;
+    if (SDL_GetTextureScaleMode(_texture, &current) == 0 && current != _scale) {
+        SDL_RenderFlush(_renderer);
         SDL_SetTextureScaleMode(_texture, _scale);
-    } else {
-        SDL_SetRenderDrawBlendMode(_renderer, _blend);
     }
     SDL_RenderGeometry(_renderer, _texture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
                        static_cast<int>(_indices.size()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/LifeToken.hpp"
+#include "platform/display/GpuTexture.hpp"
 #include "platform/display/BlendMode.hpp"
 #include "platform/display/Matrix.hpp"
 #include "platform/display/Rectangle.hpp"
@@ -58,7 +59,12 @@ public:
     void restoreClip();
 
 private:
+    // Plain colour is drawn as a tinted white texel: SDL draws untextured rectangles through a
+    // path that ignores additive blending.
+    SDL_Texture* whiteTexture();
+
     SDL_Renderer* _renderer;
+    GpuTexture _white;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     SDL_Texture* _texture = nullptr;

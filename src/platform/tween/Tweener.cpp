@@ -34,6 +34,11 @@ TweenId Tweener::to(const std::shared_ptr<Tweenable>& target, double seconds,
     }
     tween->options = std::move(options);
     _tweens.push_back(tween);
+    // Without a delay the tween starts now: its start values and its take-over are those of this
+    // moment, not of the next frame.
+    if (tween->delayMs <= 0.0) {
+        start(*tween, *target);
+    }
     return tween->id;
 }
 

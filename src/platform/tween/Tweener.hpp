@@ -20,7 +20,8 @@ using TweenId = std::uint64_t;
 
 // Tweens of numeric properties on the wall clock (not the animation clock: they run on while the
 // game is paused). A tween holds its target weakly and is dropped, silently, once the target is
-// gone. When a tween starts it takes over the properties it shares with the tweens of the same
+// gone. A tween starts when it is made, or at the first update after its delay; when it starts it
+// reads its start values and takes over the properties it shares with the tweens of the same
 // target that are running: those stop changing them, and a tween left with none is dropped.
 class Tweener final {
 public:
