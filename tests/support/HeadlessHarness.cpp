@@ -4,10 +4,11 @@
 #include "platform/app/HeadlessBackend.hpp"
 #include "platform/app/SdlKeys.hpp"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <cmath>
 #include <stdexcept>
+
+#include <SDL.h>
+#include <SDL_image.h>
 
 namespace platform::test {
 
@@ -149,7 +150,8 @@ std::uint32_t HeadlessHarness::pixel(int x, int y)
     const auto all = pixels();
     const int w = width();
     if (x < 0 || y < 0 || x >= w || y >= height()) {
-        throw std::out_of_range("pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") is outside the window");
+        throw std::out_of_range("pixel (" + std::to_string(x) + ", " + std::to_string(y) +
+                                ") is outside the window");
     }
     return all[static_cast<std::size_t>(y) * w + x];
 }
@@ -157,8 +159,8 @@ std::uint32_t HeadlessHarness::pixel(int x, int y)
 void HeadlessHarness::savePng(const std::string& path)
 {
     auto all = pixels();
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(all.data(), width(), height(), 32, width() * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(all.data(), width(), height(), 32, width() * 4,
+                                                              SDL_PIXELFORMAT_ARGB8888);
     if (surface == nullptr) {
         throw std::runtime_error("cannot save \"" + path + "\": " + SDL_GetError());
     }

@@ -1,10 +1,11 @@
 #include "TempDir.hpp"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <atomic>
 #include <fstream>
 #include <stdexcept>
+
+#include <SDL.h>
+#include <SDL_image.h>
 #include <unistd.h>
 
 namespace platform::test {

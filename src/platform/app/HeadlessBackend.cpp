@@ -2,15 +2,29 @@
 
 #include "platform/display/Renderer.hpp"
 
-#include <SDL.h>
 #include <stdexcept>
 #include <string>
 
+#include <SDL.h>
+
 namespace platform {
 
-HeadlessBackend::HeadlessBackend(int width, int height) : _video("offscreen")
+namespace {
+
+// Set before SDL's video starts.
+const char* offscreenDriver()
 {
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    // The software renderer draws straight into the offscreen window's pixels; otherwise SDL
+    // backs the window with a GL texture and loads a GL driver for nothing.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return "offscreen";
+}
+
+} // namespace
+
+HeadlessBackend::HeadlessBackend(int width, int height) : _video(offscreenDriver())
+{
     _window = SDL_CreateWindow("headless", 0, 0, width, height, SDL_WINDOW_HIDDEN);
     if (_window == nullptr) {
         throw std::runtime_error(std::string("cannot open the offscreen window: ") + SDL_GetError());

@@ -16,8 +16,9 @@
 #include "platform/display/TouchProcessor.hpp"
 #include "platform/tween/Tweener.hpp"
 
-#include <SDL.h>
 #include <algorithm>
+
+#include <SDL.h>
 
 namespace platform {
 
@@ -88,7 +89,8 @@ Rectangle Runtime::viewport() const
     if (_viewport) {
         return *_viewport;
     }
-    return {0.0, 0.0, static_cast<double>(_backend->outputWidth()), static_cast<double>(_backend->outputHeight())};
+    return {0.0, 0.0, static_cast<double>(_backend->outputWidth()),
+            static_cast<double>(_backend->outputHeight())};
 }
 
 void Runtime::setViewport(const Rectangle& pixels)
@@ -107,7 +109,8 @@ Point Runtime::windowToStage(Point pixels) const
     if (vp.isEmpty()) {
         return pixels;
     }
-    return {(pixels.x - vp.x) * _stage->stageWidth() / vp.width, (pixels.y - vp.y) * _stage->stageHeight() / vp.height};
+    return {(pixels.x - vp.x) * _stage->stageWidth() / vp.width,
+            (pixels.y - vp.y) * _stage->stageHeight() / vp.height};
 }
 
 Point Runtime::stageToWindow(Point stagePoint) const
@@ -254,7 +257,8 @@ void Runtime::handle(const SDL_Event& event)
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-        const Point pixels{event.tfinger.x * _backend->outputWidth(), event.tfinger.y * _backend->outputHeight()};
+        const Point pixels{event.tfinger.x * _backend->outputWidth(),
+                           event.tfinger.y * _backend->outputHeight()};
         const Point p = windowToStage(pixels);
         const int id = fingerId(event.tfinger.fingerId);
         if (event.type == SDL_FINGERDOWN) {

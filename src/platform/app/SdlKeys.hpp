@@ -1,7 +1,8 @@
 #pragma once
 
-#include <SDL.h>
 #include <cstdint>
+
+#include <SDL.h>
 
 namespace platform {
 

@@ -1,8 +1,9 @@
 #include "platform/app/SdlVideo.hpp"
 
-#include <SDL.h>
 #include <stdexcept>
 #include <string>
+
+#include <SDL.h>
 
 namespace platform {
 

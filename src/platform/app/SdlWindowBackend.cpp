@@ -2,9 +2,10 @@
 
 #include "platform/display/Renderer.hpp"
 
-#include <SDL.h>
 #include <stdexcept>
 #include <string>
+
+#include <SDL.h>
 
 namespace platform {
 
@@ -14,8 +15,8 @@ SdlWindowBackend::SdlWindowBackend(const WindowOptions& options) : _video(nullpt
     if (options.resizable) {
         flags |= SDL_WINDOW_RESIZABLE;
     }
-    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, flags);
+    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.width, options.height, flags);
     if (_window == nullptr) {
         throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
     }

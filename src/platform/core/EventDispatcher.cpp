@@ -14,7 +14,8 @@ ListenerId EventDispatcher::addEventListener(std::string_view type, Listener lis
 
 bool EventDispatcher::removeEventListener(ListenerId id)
 {
-    const auto it = std::find_if(_entries.begin(), _entries.end(), [id](const auto& e) { return e->id == id; });
+    const auto it =
+        std::find_if(_entries.begin(), _entries.end(), [id](const auto& e) { return e->id == id; });
     if (it == _entries.end()) {
         return false;
     }

@@ -34,8 +34,8 @@ public:
     // A listener for one event class: it receives the event as E, and events of the type that are
     // not of that class are passed by.
     template <class E, class F>
-        requires(!std::is_same_v<E, Event> && std::is_base_of_v<Event, E>)
-    ListenerId addEventListener(std::string_view type, F listener)
+    requires(!std::is_same_v<E, Event> && std::is_base_of_v<Event, E>) ListenerId
+        addEventListener(std::string_view type, F listener)
     {
         return addEventListener(type, [fn = std::move(listener)](Event& e) {
             if (auto* typed = dynamic_cast<E*>(&e)) {

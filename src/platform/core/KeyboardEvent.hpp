@@ -7,7 +7,8 @@
 
 namespace platform {
 
-// A key going down or up (held keys do not repeat their key-down). Cancelable: preventDefault on the back key keeps the app from leaving.
+// A key going down or up (held keys do not repeat their key-down). Cancelable: preventDefault on the back key
+// keeps the app from leaving.
 class KeyboardEvent final : public Event {
 public:
     static constexpr std::string_view KEY_DOWN = "keyDown";

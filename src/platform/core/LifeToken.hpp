@@ -35,8 +35,7 @@ public:
 
     // Wraps fn so that it runs only while this token's owner is alive (and not reset); its result,
     // if any, is dropped.
-    template <class F>
-    auto guard(F fn) const
+    template <class F> auto guard(F fn) const
     {
         return [w = watch(), fn = std::move(fn)](auto&&... args) {
             if (w.alive()) {

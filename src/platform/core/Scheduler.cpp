@@ -11,7 +11,9 @@ namespace {
 constexpr double MIN_INTERVAL_MS = 1.0;
 } // namespace
 
-Scheduler::Scheduler(const Clock& clock) : _clock(clock) {}
+Scheduler::Scheduler(const Clock& clock) : _clock(clock)
+{
+}
 
 TimeoutId Scheduler::setTimeout(double delayMs, std::function<void()> fn)
 {

@@ -50,7 +50,7 @@ private:
     };
     struct Entry {
         Key key;
-        double interval; // 0 for a one-shot timeout
+        double interval;    // 0 for a one-shot timeout
         std::uint64_t pass; // the update pass during which it was scheduled
         std::shared_ptr<std::function<void()>> fn;
     };

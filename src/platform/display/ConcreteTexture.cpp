@@ -2,9 +2,10 @@
 
 #include "platform/display/Renderer.hpp"
 
-#include <SDL.h>
 #include <stdexcept>
 #include <utility>
+
+#include <SDL.h>
 
 namespace platform {
 

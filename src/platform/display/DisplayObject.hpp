@@ -21,7 +21,9 @@ class Stage;
 // moved by -pivot, scaled, rotated (radians, clockwise on screen) and then placed at (x, y).
 // Display objects live in std::shared_ptr: a parent owns its children, a child knows its parent
 // weakly. Events whose bubbles flag is set climb from the target through its ancestors.
-class DisplayObject : public EventDispatcher, public Tweenable, public std::enable_shared_from_this<DisplayObject> {
+class DisplayObject : public EventDispatcher,
+                      public Tweenable,
+                      public std::enable_shared_from_this<DisplayObject> {
 public:
     ~DisplayObject() override;
 

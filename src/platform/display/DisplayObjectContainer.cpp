@@ -31,7 +31,8 @@ void DisplayObjectContainer::addChildAt(const std::shared_ptr<DisplayObject>& ch
     }
     for (const DisplayObject* n = this; n != nullptr; n = n->_parentRaw) {
         if (n == child.get()) {
-            throw std::invalid_argument("addChild: an object cannot be added to itself or to its own descendant");
+            throw std::invalid_argument(
+                "addChild: an object cannot be added to itself or to its own descendant");
         }
     }
     if (dynamic_cast<Stage*>(child.get()) != nullptr) {

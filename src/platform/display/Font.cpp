@@ -1,9 +1,10 @@
 #include "platform/display/Font.hpp"
 
-#include <SDL_ttf.h>
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
+
+#include <SDL_ttf.h>
 
 namespace platform {
 

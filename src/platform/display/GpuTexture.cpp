@@ -2,8 +2,9 @@
 
 #include "platform/display/Renderer.hpp"
 
-#include <SDL.h>
 #include <utility>
+
+#include <SDL.h>
 
 namespace platform {
 

@@ -82,7 +82,8 @@ void MovieClip::advanceTime(double seconds)
     }
     _currentTime += seconds;
     if (_currentTime + TIME_EPSILON < total) {
-        showFrame(std::min(numFrames() - 1, static_cast<int>(std::floor(_currentTime * _fps + TIME_EPSILON))));
+        showFrame(
+            std::min(numFrames() - 1, static_cast<int>(std::floor(_currentTime * _fps + TIME_EPSILON))));
         return;
     }
     if (_loop) {
@@ -90,7 +91,8 @@ void MovieClip::advanceTime(double seconds)
         if (_currentTime + TIME_EPSILON >= total) {
             _currentTime = 0.0;
         }
-        showFrame(std::min(numFrames() - 1, static_cast<int>(std::floor(_currentTime * _fps + TIME_EPSILON))));
+        showFrame(
+            std::min(numFrames() - 1, static_cast<int>(std::floor(_currentTime * _fps + TIME_EPSILON))));
     } else {
         _currentTime = total;
         showFrame(numFrames() - 1);

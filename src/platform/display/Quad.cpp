@@ -4,7 +4,8 @@
 
 namespace platform {
 
-Quad::Quad(double width, double height, std::uint32_t color) : _width(width), _height(height), _color(color & 0xffffff)
+Quad::Quad(double width, double height, std::uint32_t color)
+    : _width(width), _height(height), _color(color & 0xffffff)
 {
 }
 
@@ -15,7 +16,8 @@ Rectangle Quad::boundsWith(const Matrix& toTarget) const
 
 void Quad::render(Renderer& renderer, const RenderState& state)
 {
-    renderer.drawQuad(state.matrix, localRect(), nullptr, {}, _color, state.alpha, state.blendMode, Smoothing::NONE);
+    renderer.drawQuad(state.matrix, localRect(), nullptr, {}, _color, state.alpha, state.blendMode,
+                      Smoothing::NONE);
 }
 
 } // namespace platform

@@ -18,7 +18,10 @@ struct Rectangle {
     bool isEmpty() const { return width <= 0.0 || height <= 0.0; }
 
     // Inside when on the left or top edge, outside on the right or bottom edge.
-    bool contains(double px, double py) const { return px >= x && py >= y && px < x + width && py < y + height; }
+    bool contains(double px, double py) const
+    {
+        return px >= x && py >= y && px < x + width && py < y + height;
+    }
     // True when the two share an area; rectangles that only share an edge do not intersect.
     bool intersects(const Rectangle& o) const
     {

@@ -163,8 +163,8 @@ void Renderer::flush()
         SDL_RenderFlush(_renderer);
         SDL_SetTextureScaleMode(_texture, _scale);
     }
-    SDL_RenderGeometry(_renderer, _texture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
-                       static_cast<int>(_indices.size()));
+    SDL_RenderGeometry(_renderer, _texture, _vertices.data(), static_cast<int>(_vertices.size()),
+                       _indices.data(), static_cast<int>(_indices.size()));
     ++_drawCalls;
     _vertices.clear();
     _indices.clear();

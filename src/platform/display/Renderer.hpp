@@ -1,15 +1,16 @@
 #pragma once
 
 #include "platform/core/LifeToken.hpp"
-#include "platform/display/GpuTexture.hpp"
 #include "platform/display/BlendMode.hpp"
+#include "platform/display/GpuTexture.hpp"
 #include "platform/display/Matrix.hpp"
 #include "platform/display/Rectangle.hpp"
 #include "platform/display/Smoothing.hpp"
 
-#include <SDL.h>
 #include <cstdint>
 #include <vector>
+
+#include <SDL.h>
 
 namespace platform {
 

@@ -2,10 +2,11 @@
 
 #include "platform/display/Renderer.hpp"
 
-#include <SDL.h>
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include <SDL.h>
 
 namespace platform {
 
@@ -42,7 +43,8 @@ void Sprite::render(Renderer& renderer, const RenderState& state)
     const Matrix& m = state.matrix;
     const double sx = std::hypot(m.a, m.b);
     const double sy = std::hypot(m.c, m.d);
-    const bool sameScale = std::abs(sx - _cacheScaleX) < SCALE_TOLERANCE && std::abs(sy - _cacheScaleY) < SCALE_TOLERANCE;
+    const bool sameScale =
+        std::abs(sx - _cacheScaleX) < SCALE_TOLERANCE && std::abs(sy - _cacheScaleY) < SCALE_TOLERANCE;
     if (!_cacheValid || !_cache.belongsTo(renderer) || !sameScale) {
         buildCache(renderer, sx, sy);
     }

@@ -5,7 +5,8 @@
 
 namespace platform {
 
-SubTexture::SubTexture(std::shared_ptr<Texture> parent, const Rectangle& region, std::optional<Rectangle> frame)
+SubTexture::SubTexture(std::shared_ptr<Texture> parent, const Rectangle& region,
+                       std::optional<Rectangle> frame)
     : _parent(std::move(parent)), _region(region)
 {
     if (!_parent) {

@@ -3,11 +3,12 @@
 #include "platform/display/Font.hpp"
 #include "platform/display/Renderer.hpp"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
 
 namespace platform {
 
@@ -20,10 +21,10 @@ constexpr double SCALE_TOLERANCE = 1e-3;
 
 } // namespace
 
-TextField::TextField(double width, double height, std::string text, std::shared_ptr<Font> font, double fontSize,
-                     std::uint32_t color, bool bold)
-    : _boxWidth(width), _boxHeight(height), _text(std::move(text)), _font(std::move(font)), _fontSize(fontSize),
-      _color(color & 0xffffff), _bold(bold)
+TextField::TextField(double width, double height, std::string text, std::shared_ptr<Font> font,
+                     double fontSize, std::uint32_t color, bool bold)
+    : _boxWidth(width), _boxHeight(height), _text(std::move(text)), _font(std::move(font)),
+      _fontSize(fontSize), _color(color & 0xffffff), _bold(bold)
 {
     if (!_font) {
         throw std::invalid_argument("a text field needs a font");
@@ -148,8 +149,12 @@ SDL_Surface* TextField::renderText(double pixelsPerPoint)
     _pixelHeight = surface->h;
     const double w = surface->w / pixelsPerPoint;
     const double h = surface->h / pixelsPerPoint;
-    const double x = _hAlign == HAlign::LEFT ? 0.0 : _hAlign == HAlign::CENTER ? (_boxWidth - w) / 2.0 : _boxWidth - w;
-    const double y = _vAlign == VAlign::TOP ? 0.0 : _vAlign == VAlign::CENTER ? (_boxHeight - h) / 2.0 : _boxHeight - h;
+    const double x = _hAlign == HAlign::LEFT     ? 0.0
+                     : _hAlign == HAlign::CENTER ? (_boxWidth - w) / 2.0
+                                                 : _boxWidth - w;
+    const double y = _vAlign == VAlign::TOP      ? 0.0
+                     : _vAlign == VAlign::CENTER ? (_boxHeight - h) / 2.0
+                                                 : _boxHeight - h;
     _textLocal = {x, y, w, h};
     return surface;
 }
@@ -175,9 +180,11 @@ void TextField::render(Renderer& renderer, const RenderState& state)
     if (visible.isEmpty()) {
         return;
     }
-    const Rectangle uv{(visible.x - _textLocal.x) / _textLocal.width, (visible.y - _textLocal.y) / _textLocal.height,
-                       visible.width / _textLocal.width, visible.height / _textLocal.height};
-    renderer.drawQuad(state.matrix, visible, texture, uv, 0xffffff, state.alpha, state.blendMode, Smoothing::BILINEAR);
+    const Rectangle uv{(visible.x - _textLocal.x) / _textLocal.width,
+                       (visible.y - _textLocal.y) / _textLocal.height, visible.width / _textLocal.width,
+                       visible.height / _textLocal.height};
+    renderer.drawQuad(state.matrix, visible, texture, uv, 0xffffff, state.alpha, state.blendMode,
+                      Smoothing::BILINEAR);
 }
 
 } // namespace platform

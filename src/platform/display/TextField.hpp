@@ -23,8 +23,8 @@ class TextField final : public DisplayObject {
 public:
     // width, height: the box in points; text: UTF-8; font: not null; fontSize: points;
     // color: 0xRRGGBB.
-    TextField(double width, double height, std::string text, std::shared_ptr<Font> font, double fontSize = 12.0,
-              std::uint32_t color = 0x000000, bool bold = false);
+    TextField(double width, double height, std::string text, std::shared_ptr<Font> font,
+              double fontSize = 12.0, std::uint32_t color = 0x000000, bool bold = false);
 
     const std::string& text() const { return _text; }
     void setText(std::string text);

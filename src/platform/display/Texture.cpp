@@ -3,11 +3,12 @@
 #include "platform/display/ConcreteTexture.hpp"
 #include "platform/display/SubTexture.hpp"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <cmath>
 #include <filesystem>
 #include <stdexcept>
+
+#include <SDL.h>
+#include <SDL_image.h>
 
 namespace platform {
 

@@ -30,7 +30,8 @@ public:
     // the fault when it is missing or cannot be decoded. scale: pixels per point.
     static std::shared_ptr<Texture> fromFile(const std::string& path, double scale = 1.0);
     // A texture of one colour 0xAARRGGBB, width × height points, at the given scale.
-    static std::shared_ptr<Texture> fromColor(double width, double height, std::uint32_t argb, double scale = 1.0);
+    static std::shared_ptr<Texture> fromColor(double width, double height, std::uint32_t argb,
+                                              double scale = 1.0);
     // A region (points of parent) of another texture, with an optional frame (points; x and y
     // are minus the region's offset inside the frame, as atlas files write them).
     static std::shared_ptr<Texture> fromTexture(std::shared_ptr<Texture> parent, const Rectangle& region,

@@ -3,13 +3,12 @@
 #include "platform/display/ConcreteTexture.hpp"
 #include "platform/display/Texture.hpp"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <pugixml.hpp>
 #include <sstream>
 #include <stdexcept>
 
@@ -28,8 +27,9 @@ double number(const pugi::xml_node& node, const char* attribute, const std::stri
               bool required, double fallback = 0.0)
 {
     const pugi::xml_attribute a = node.attribute(attribute);
-    const std::string where = source + ": SubTexture #" + std::to_string(index + 1) +
-                              (node.attribute("name") ? " \"" + std::string(node.attribute("name").value()) + "\"" : "");
+    const std::string where =
+        source + ": SubTexture #" + std::to_string(index + 1) +
+        (node.attribute("name") ? " \"" + std::string(node.attribute("name").value()) + "\"" : "");
     if (!a) {
         if (required) {
             throw std::runtime_error(where + " lacks the attribute \"" + attribute + "\"");
@@ -60,8 +60,8 @@ TextureAtlas::TextureAtlas(std::shared_ptr<Texture> texture, std::string_view xm
     parse(xml, source);
 }
 
-std::shared_ptr<TextureAtlas> TextureAtlas::fromFiles(const std::string& imagePath, const std::string& xmlPath,
-                                                      double scale)
+std::shared_ptr<TextureAtlas> TextureAtlas::fromFiles(const std::string& imagePath,
+                                                      const std::string& xmlPath, double scale)
 {
     std::ifstream in(xmlPath, std::ios::binary);
     if (!in) {

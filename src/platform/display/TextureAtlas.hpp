@@ -39,7 +39,8 @@ public:
     std::optional<Rectangle> getRegion(std::string_view name) const;
     std::optional<Rectangle> getFrame(std::string_view name) const;
     // Adds or replaces a region (points).
-    void addRegion(const std::string& name, const Rectangle& region, std::optional<Rectangle> frame = std::nullopt);
+    void addRegion(const std::string& name, const Rectangle& region,
+                   std::optional<Rectangle> frame = std::nullopt);
     void removeRegion(std::string_view name);
 
     const std::shared_ptr<Texture>& texture() const { return _texture; }

@@ -8,7 +8,9 @@
 
 namespace platform {
 
-Tweener::Tweener(const Clock& clock) : _clock(clock) {}
+Tweener::Tweener(const Clock& clock) : _clock(clock)
+{
+}
 
 TweenId Tweener::to(const std::shared_ptr<Tweenable>& target, double seconds,
                     std::vector<std::pair<std::string, double>> properties, TweenOptions options)

@@ -7,18 +7,18 @@
 #include "platform/display/TextField.hpp"
 #include "platform/display/Texture.hpp"
 #include "platform/display/TextureAtlas.hpp"
-
 #include "support/HeadlessHarness.hpp"
 #include "support/TempDir.hpp"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <cstdlib>
-#include <gtest/gtest.h>
 #include <memory>
 #include <numbers>
 #include <stdexcept>
 #include <string>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
 
 using platform::Image;
 using platform::Quad;
@@ -28,8 +28,14 @@ using platform::test::HeadlessHarness;
 
 namespace {
 
-int red(std::uint32_t p) { return (p >> 16) & 0xff; }
-int green(std::uint32_t p) { return (p >> 8) & 0xff; }
+int red(std::uint32_t p)
+{
+    return (p >> 16) & 0xff;
+}
+int green(std::uint32_t p)
+{
+    return (p >> 8) & 0xff;
+}
 
 // A texture of width × 1 pixels whose left half is one colour and right half another (0xAARRGGBB).
 std::shared_ptr<Texture> twoColours(int width, std::uint32_t left, std::uint32_t right)
@@ -210,7 +216,8 @@ TEST(HeadlessRender, AFlattenedContainerDrawsTheSamePixels)
     int worst = 0;
     for (std::size_t i = 0; i < flat.size(); ++i) {
         for (int shift : {0, 8, 16}) {
-            worst = std::max(worst, std::abs(int((before[i] >> shift) & 0xff) - int((flat[i] >> shift) & 0xff)));
+            worst =
+                std::max(worst, std::abs(int((before[i] >> shift) & 0xff) - int((flat[i] >> shift) & 0xff)));
         }
     }
     EXPECT_LE(worst, 2) << "largest channel difference";
@@ -276,7 +283,8 @@ TEST(HeadlessRender, TextFieldsAlignInTheirBox)
         platform::Font::fromFile(junk);
         FAIL() << "no exception";
     } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("junk.ttf\": not a readable font"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("junk.ttf\": not a readable font"), std::string::npos)
+            << e.what();
     }
 }
 

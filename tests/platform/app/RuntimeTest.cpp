@@ -7,13 +7,13 @@
 #include "platform/display/ResizeEvent.hpp"
 #include "platform/display/TouchEvent.hpp"
 #include "platform/tween/Tweener.hpp"
-
 #include "support/HeadlessHarness.hpp"
 
-#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 using platform::Event;
 using platform::Keyboard;
@@ -64,8 +64,8 @@ TEST(Runtime, OneFrameRunsItsPhasesInOrder)
 
     h.keyDown(Keyboard::LEFT);
     h.step();
-    EXPECT_EQ(log, (std::vector<std::string>{"keyDown", "timeout", "tween", "layer frame", "enterFrame", "clock",
-                                             "layer draw"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"keyDown", "timeout", "tween", "layer frame", "enterFrame",
+                                             "clock", "layer draw"}));
     ASSERT_EQ(elapsed.size(), 1u);
     EXPECT_NEAR(elapsed[0], 1.0 / 60.0, 1e-12);
     h.clock().advance(250);
@@ -109,9 +109,8 @@ TEST(Runtime, KeysReachTheKeyboardDispatcherAndTheBackKeyLeavesUnlessPrevented)
             e.preventDefault();
         }
     });
-    rt.keyboard().addEventListener<KeyboardEvent>(KeyboardEvent::KEY_UP, [&](KeyboardEvent& e) {
-        log.push_back("up " + std::to_string(e.keyCode()));
-    });
+    rt.keyboard().addEventListener<KeyboardEvent>(
+        KeyboardEvent::KEY_UP, [&](KeyboardEvent& e) { log.push_back("up " + std::to_string(e.keyCode())); });
     h.keyDown(Keyboard::D);
     h.keyDown(Keyboard::SPACE);
     h.keyUp(Keyboard::D);
@@ -147,7 +146,9 @@ TEST(Runtime, FingersAndTheMouseBecomeTouchesOnWhatTheyHit)
     auto record = [&](const char* who) {
         return [&log, who](TouchEvent& e) {
             const auto& t = e.touches().front();
-            const char* phase = t.phase() == TouchPhase::BEGAN ? "began" : t.phase() == TouchPhase::MOVED ? "moved" : "ended";
+            const char* phase = t.phase() == TouchPhase::BEGAN   ? "began"
+                                : t.phase() == TouchPhase::MOVED ? "moved"
+                                                                 : "ended";
             log.push_back(std::string(who) + " " + std::to_string(t.id()) + " " + phase + " " +
                           std::to_string(int(t.globalX())) + "," + std::to_string(int(t.globalY())));
         };
@@ -164,22 +165,23 @@ TEST(Runtime, FingersAndTheMouseBecomeTouchesOnWhatTheyHit)
     h.mouseMove({300, 300});
     h.mouseUp({300, 300});
     h.step();
-    EXPECT_EQ(log, (std::vector<std::string>{"left 1 began 50,50", "right 2 began 650,40", "left 1 moved 60,80",
-                                             "right 2 ended 650,40", "left 1 ended 60,80", "left 0 began 20,30",
-                                             "left 0 moved 300,300", "left 0 ended 300,300"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"left 1 began 50,50", "right 2 began 650,40", "left 1 moved 60,80",
+                                        "right 2 ended 650,40", "left 1 ended 60,80", "left 0 began 20,30",
+                                        "left 0 moved 300,300", "left 0 ended 300,300"}));
 }
 
 TEST(Runtime, ResizesAndClosingTheWindow)
 {
     HeadlessHarness h;
     std::vector<std::pair<int, int>> sizes;
-    h.stage().addEventListener<platform::ResizeEvent>(Event::RESIZE, [&](platform::ResizeEvent& e) {
-        sizes.emplace_back(e.width(), e.height());
-    });
+    h.stage().addEventListener<platform::ResizeEvent>(
+        Event::RESIZE, [&](platform::ResizeEvent& e) { sizes.emplace_back(e.width(), e.height()); });
     h.resizeWindow(1000, 500);
     h.step();
     EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{1000, 500}}));
-    EXPECT_EQ(h.runtime().viewport(), (platform::Rectangle{0, 0, 1000, 500})) << "the viewport follows the window";
+    EXPECT_EQ(h.runtime().viewport(), (platform::Rectangle{0, 0, 1000, 500}))
+        << "the viewport follows the window";
     EXPECT_EQ(h.runtime().stageToWindow({800, 600}), (platform::Point{1000, 500}));
     EXPECT_FALSE(h.runtime().exitRequested());
     h.closeWindow();

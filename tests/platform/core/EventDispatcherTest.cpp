@@ -1,10 +1,12 @@
 #include "platform/core/EventDispatcher.hpp"
+
 #include "platform/core/KeyboardEvent.hpp"
 
-#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 using platform::Event;
 using platform::EventDispatcher;
@@ -71,7 +73,8 @@ TEST(EventDispatcher, TypedListenersSkipOtherEventClasses)
 {
     EventDispatcher d;
     std::vector<std::uint32_t> codes;
-    d.addEventListener<platform::KeyboardEvent>("keyDown", [&](platform::KeyboardEvent& e) { codes.push_back(e.keyCode()); });
+    d.addEventListener<platform::KeyboardEvent>(
+        "keyDown", [&](platform::KeyboardEvent& e) { codes.push_back(e.keyCode()); });
     d.dispatchEventWith("keyDown");
     platform::KeyboardEvent key(platform::KeyboardEvent::KEY_DOWN, 70);
     d.dispatchEvent(key);

@@ -1,12 +1,14 @@
+#include "platform/core/Scheduler.hpp"
+
 #include "platform/core/LifeToken.hpp"
 #include "platform/core/ManualClock.hpp"
-#include "platform/core/Scheduler.hpp"
 #include "platform/core/Timer.hpp"
 
-#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 using platform::Event;
 using platform::ManualClock;
@@ -23,7 +25,8 @@ TEST(Scheduler, FiresTimeoutsAndTimerTicksInDueOrder)
     const auto cancelled = s.setTimeout(20, [&] { log.push_back("t20"); });
     s.setTimeout(10, [&] { log.push_back("t10b"); });
     Timer timer(s, 15, 3);
-    timer.addEventListener(Event::TIMER, [&](Event&) { log.push_back("tick" + std::to_string(timer.currentCount())); });
+    timer.addEventListener(Event::TIMER,
+                           [&](Event&) { log.push_back("tick" + std::to_string(timer.currentCount())); });
     timer.addEventListener(Event::TIMER_COMPLETE, [&](Event&) { log.push_back("done"); });
     timer.start();
     EXPECT_TRUE(s.clear(cancelled));

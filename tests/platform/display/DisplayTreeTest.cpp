@@ -5,10 +5,11 @@
 #include "platform/display/TouchEvent.hpp"
 #include "platform/display/TouchProcessor.hpp"
 
-#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 using platform::Event;
 using platform::Quad;
@@ -24,8 +25,9 @@ TEST(DisplayTree, StageEventsReachEveryDescendant)
     auto child = std::make_shared<Quad>(1, 1);
     parent->addChild(child);
     std::vector<std::string> log;
-    for (auto [object, name] : {std::pair{std::static_pointer_cast<platform::DisplayObject>(parent), "parent"},
-                                std::pair{std::static_pointer_cast<platform::DisplayObject>(child), "child"}}) {
+    for (auto [object, name] :
+         {std::pair{std::static_pointer_cast<platform::DisplayObject>(parent), "parent"},
+          std::pair{std::static_pointer_cast<platform::DisplayObject>(child), "child"}}) {
         object->addEventListener(Event::ADDED_TO_STAGE, [&log, name, object = object.get()](Event&) {
             log.push_back(std::string(name) + " on " + (object->stage() ? "stage" : "nothing"));
         });
@@ -124,7 +126,8 @@ TEST(DisplayTree, TouchesFollowTheirFingerAndBubble)
     touches.end(2, {250, 50}, 20);
     touches.end(1, {400, 400}, 30);
     touches.move(1, {1, 1}, 40); // no longer down: nothing
-    EXPECT_EQ(log, (std::vector<std::string>{"left 1 began", "buttons", "right 2 began", "buttons", "left 1 moved",
-                                             "buttons", "right 2 ended", "buttons", "left 1 ended", "buttons"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"left 1 began", "buttons", "right 2 began", "buttons", "left 1 moved",
+                                        "buttons", "right 2 ended", "buttons", "left 1 ended", "buttons"}));
     EXPECT_EQ(touches.activeCount(), 0);
 }

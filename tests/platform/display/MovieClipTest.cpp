@@ -1,11 +1,13 @@
-#include "platform/display/Juggler.hpp"
 #include "platform/display/MovieClip.hpp"
+
+#include "platform/display/Juggler.hpp"
 #include "platform/display/Texture.hpp"
 
-#include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 using platform::Event;
 using platform::Juggler;

@@ -1,15 +1,16 @@
+#include "platform/display/TextureAtlas.hpp"
+
 #include "platform/display/ConcreteTexture.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Texture.hpp"
-#include "platform/display/TextureAtlas.hpp"
-
 #include "support/TempDir.hpp"
 
-#include <SDL.h>
 #include <functional>
-#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
 
 using platform::Rectangle;
 using platform::Texture;
@@ -71,7 +72,8 @@ TEST(TextureAtlas, ReadsRegionsFramesAndScale)
 TEST(TextureAtlas, SortsByNameIgnoringCaseCharacterByCharacter)
 {
     TextureAtlas atlas(Texture::fromColor(64, 64, 0xffffffff), ATLAS);
-    EXPECT_EQ(atlas.getNames("walk"), (std::vector<std::string>{"walk10", "walk2"})) << "the prefix is case-sensitive";
+    EXPECT_EQ(atlas.getNames("walk"), (std::vector<std::string>{"walk10", "walk2"}))
+        << "the prefix is case-sensitive";
     EXPECT_EQ(atlas.getNames(), (std::vector<std::string>{"idle", "Walk1", "walk10", "walk2"}));
     const auto textures = atlas.getTextures("walk");
     ASSERT_EQ(textures.size(), 2u);

@@ -2,9 +2,10 @@
 #include "platform/display/Sprite.hpp"
 #include "platform/display/Stage.hpp"
 
-#include <gtest/gtest.h>
 #include <memory>
 #include <numbers>
+
+#include <gtest/gtest.h>
 
 using platform::Quad;
 using platform::Rectangle;

@@ -1,6 +1,7 @@
 #include "platform/tween/Ease.hpp"
 
 #include <cmath>
+
 #include <gtest/gtest.h>
 
 using platform::Ease;

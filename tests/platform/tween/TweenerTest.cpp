@@ -1,18 +1,20 @@
-#include "platform/core/ManualClock.hpp"
-#include "platform/core/Tweenable.hpp"
 #include "platform/tween/Tweener.hpp"
 
-#include <gtest/gtest.h>
+#include "platform/core/ManualClock.hpp"
+#include "platform/core/Tweenable.hpp"
+
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 using platform::Ease;
 using platform::ManualClock;
-using platform::TweenOptions;
 using platform::Tweener;
+using platform::TweenOptions;
 
 namespace {
 
