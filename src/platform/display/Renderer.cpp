@@ -98,6 +98,20 @@ void Renderer::restoreClip()
 void Renderer::drawQuad(const Matrix& m, const Rectangle& local, SDL_Texture* texture, const Rectangle& uv,
                         std::uint32_t rgb, double alpha, BlendMode blendMode, Smoothing smoothing)
 {
+    const Point p0 = m.transform(local.x, local.y);
+    const Point p1 = m.transform(local.right(), local.y);
+    const Point p2 = m.transform(local.right(), local.bottom());
+    const Point p3 = m.transform(local.x, local.bottom());
+    if (!_clip.isEmpty() && _cacheDepth == 0) {
+        // Quads wholly outside the clip (off screen) are not sent at all.
+        const double minX = std::min({p0.x, p1.x, p2.x, p3.x});
+        const double maxX = std::max({p0.x, p1.x, p2.x, p3.x});
+        const double minY = std::min({p0.y, p1.y, p2.y, p3.y});
+        const double maxY = std::max({p0.y, p1.y, p2.y, p3.y});
+        if (maxX <= _clip.x || minX >= _clip.right() || maxY <= _clip.y || minY >= _clip.bottom()) {
+            return;
+        }
+    }
     const SDL_BlendMode blend = sdlBlend(blendMode);
     SDL_ScaleMode scale = smoothing == Smoothing::NONE ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
     Rectangle texels = uv;
@@ -118,10 +132,6 @@ void Renderer::drawQuad(const Matrix& m, const Rectangle& local, SDL_Texture* te
 
     const SDL_Color color{channel(((rgb >> 16) & 0xff) / 255.0), channel(((rgb >> 8) & 0xff) / 255.0),
                           channel((rgb & 0xff) / 255.0), channel(alpha)};
-    const Point p0 = m.transform(local.x, local.y);
-    const Point p1 = m.transform(local.right(), local.y);
-    const Point p2 = m.transform(local.right(), local.bottom());
-    const Point p3 = m.transform(local.x, local.bottom());
     const float u0 = clamp01(texels.x);
     const float v0 = clamp01(texels.y);
     const float u1 = clamp01(texels.right());
