@@ -150,7 +150,7 @@ std::shared_ptr<DisplayObject> DisplayObject::hitTest(Point local, bool forTouch
         return nullptr;
     }
     if (getBounds(this).contains(local.x, local.y)) {
-        return shared_from_this();
+        return weak_from_this().lock();
     }
     return nullptr;
 }

@@ -69,7 +69,7 @@ std::shared_ptr<DisplayObject> Stage::hitTest(Point local, bool forTouch)
         return hit;
     }
     if (local.x >= 0.0 && local.y >= 0.0 && local.x < _stageWidth && local.y < _stageHeight) {
-        return shared_from_this();
+        return weak_from_this().lock();
     }
     return nullptr;
 }

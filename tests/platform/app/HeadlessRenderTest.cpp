@@ -304,3 +304,26 @@ TEST(HeadlessRender, FramesSaveAsPng)
     SDL_FreeSurface(loaded);
     EXPECT_THROW(h.savePng(dir.file("no/such/folder/frame.png")), std::runtime_error);
 }
+
+TEST(HeadlessRender, AFlattenedContainerIsRemadeAtANewWindowSize)
+{
+    HeadlessHarness h;
+    auto layer = std::make_shared<Sprite>();
+    auto quad = std::make_shared<Quad>(100, 50, 0xff0000);
+    quad->setX(200);
+    quad->setY(100);
+    layer->addChild(quad);
+    layer->flatten();
+    h.stage().addChild(layer);
+    h.step();
+    EXPECT_EQ(h.pixel(200, 100), 0xffff0000u);
+    EXPECT_EQ(h.pixel(299, 149), 0xffff0000u);
+    EXPECT_EQ(h.pixel(300, 149), 0xff000000u);
+
+    h.resizeWindow(400, 300);
+    h.step();
+    EXPECT_EQ(h.pixel(100, 50), 0xffff0000u);
+    EXPECT_EQ(h.pixel(149, 74), 0xffff0000u);
+    EXPECT_EQ(h.pixel(150, 74), 0xff000000u);
+    EXPECT_EQ(h.pixel(99, 50), 0xff000000u);
+}
