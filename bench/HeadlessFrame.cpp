@@ -9,10 +9,11 @@
 #include "platform/display/Texture.hpp"
 #include "platform/display/TextureAtlas.hpp"
 
-#include <SDL.h>
-#include <benchmark/benchmark.h>
 #include <memory>
 #include <string>
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -23,14 +24,15 @@ constexpr int CELL = 32;
 
 std::shared_ptr<platform::TextureAtlas> makeAtlas()
 {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, CELLS * CELL, CELLS * CELL, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, CELLS * CELL, CELLS * CELL, 32, SDL_PIXELFORMAT_ARGB8888);
     std::string xml = "<TextureAtlas>";
     for (int row = 0; row < CELLS; ++row) {
         for (int col = 0; col < CELLS; ++col) {
             const SDL_Rect r{col * CELL, row * CELL, CELL, CELL};
             SDL_FillRect(s, &r, 0xff000000u | static_cast<Uint32>((row * 32) << 16 | (col * 32) << 8 | 0x80));
-            xml += "<SubTexture name=\"cell" + std::to_string(row * CELLS + col) + "\" x=\"" + std::to_string(r.x) +
-                   "\" y=\"" + std::to_string(r.y) + "\" width=\"32\" height=\"32\"/>";
+            xml += "<SubTexture name=\"cell" + std::to_string(row * CELLS + col) + "\" x=\"" +
+                   std::to_string(r.x) + "\" y=\"" + std::to_string(r.y) + "\" width=\"32\" height=\"32\"/>";
         }
     }
     xml += "</TextureAtlas>";
@@ -45,7 +47,8 @@ void frame(benchmark::State& state, bool flattened)
     const auto atlas = makeAtlas();
     auto layer = std::make_shared<platform::Sprite>();
     for (int i = 0; i < IMAGES; ++i) {
-        auto image = std::make_shared<platform::Image>(atlas->getTexture("cell" + std::to_string(i % (CELLS * CELLS))));
+        auto image = std::make_shared<platform::Image>(
+            atlas->getTexture("cell" + std::to_string(i % (CELLS * CELLS))));
         image->setX((i * 37) % 780);
         image->setY((i * 53) % 580);
         image->setSmoothing("none");
@@ -75,5 +78,11 @@ void BM_HeadlessFrame2000ImagesFlattened(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_HeadlessFrame2000Images)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_HeadlessFrame2000ImagesFlattened)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_HeadlessFrame2000Images)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_HeadlessFrame2000ImagesFlattened)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
