@@ -19,6 +19,8 @@ packages=(
   xvfb xauth
   # opening links in the system browser
   xdg-utils
+  # locale data, so number formatting follows the user's locale (and the tests can pick one)
+  locales-all
 )
 
 missing=()
