@@ -4,7 +4,10 @@
 #include "platform/services/RecordingExtensionContextFactory.hpp"
 #include "platform/sound/ManualSoundChannel.hpp"
 #include "platform/sound/ManualSoundSystem.hpp"
+#include "platform/sound/SdlSoundSystem.hpp"
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -155,6 +158,18 @@ TEST_F(MuteTest, IosIsAnOsDescriptionThatNamesAnIphoneOrAnIpad)
         setUp(description);
         EXPECT_EQ(Mute::runsOnIos(), ios);
     }
+}
+
+TEST_F(MuteTest, TheBuiltSilentSoundPlaysThroughTheMixer)
+{
+    const char* assets = std::getenv("TOVI_ASSETS");
+    ASSERT_NE(assets, nullptr);
+    const auto mixer = std::make_shared<platform::SdlSoundSystem>();
+    Mute::setup(contexts, platform::FixedOsInfo(kIphone), mixer,
+                std::filesystem::path(assets) / "sounds" / "sndSilencio.ogg", trace);
+    Mute::Enable();
+    EXPECT_EQ(trace.str(), "");
+    EXPECT_EQ(contexts->calls().size(), 1U);
 }
 
 } // namespace

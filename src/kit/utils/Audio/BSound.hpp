@@ -16,7 +16,10 @@ namespace kit {
 // std::shared_ptr (made by create): the manager's list shares it, and every completion handler
 // holds it weakly, so a play that ends after the effect is gone does nothing. Main thread only.
 class BSound final : public std::enable_shared_from_this<BSound> {
-    struct Token {};
+    // Explicit, so that only create can make one: a plain {} does not convert to it.
+    struct Token {
+        explicit Token() = default;
+    };
 
 public:
     // sound: the embedded sound that is played; volume 1, not playing, not looping, not paused.

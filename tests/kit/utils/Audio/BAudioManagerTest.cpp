@@ -344,13 +344,15 @@ TEST_F(BAudioManagerTest, PauseRemembersThePositionAndResumePlaysFromItAgain)
 TEST_F(BAudioManagerTest, ACompletionAfterTheEffectIsGoneDoesNothing)
 {
     auto skull = effect();
-    const std::weak_ptr<BSound> watch = skull;
+    std::weak_ptr<BSound> watch = skull;
     BAudioManager::playSound(skull);
     BAudioManager::playSound(skull);
     // stopAll stops the newest play only and unlists the effect; the older one sounds on.
     BAudioManager::stopAll();
     skull.reset();
     ASSERT_TRUE(watch.expired());
+    // The last weak reference goes too, so the effect's memory is really given back.
+    watch.reset();
     ASSERT_FALSE(channel(0).stopped());
 
     channel(0).finish();
