@@ -5,6 +5,7 @@
 #include "platform/sound/SoundChannel.hpp"
 
 #include <stdexcept>
+#include <string>
 
 namespace kit {
 
@@ -30,6 +31,22 @@ void BMusic::setVolume(double volume)
 bool BMusic::isPlaying() const
 {
     return BAudioManager::CurrentMusic().get() == this;
+}
+
+double BMusic::getProperty(std::string_view name) const
+{
+    if (name != "volume") {
+        throw std::invalid_argument("BMusic: no property \"" + std::string(name) + "\"");
+    }
+    return volume();
+}
+
+void BMusic::setProperty(std::string_view name, double value)
+{
+    if (name != "volume") {
+        throw std::invalid_argument("BMusic: no property \"" + std::string(name) + "\"");
+    }
+    setVolume(value);
 }
 
 } // namespace kit

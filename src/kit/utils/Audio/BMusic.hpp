@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/core/Tweenable.hpp"
 #include "platform/sound/SoundTransform.hpp"
 
 #include <memory>
+#include <string_view>
 
 namespace platform {
 class Sound;
@@ -11,8 +13,9 @@ class Sound;
 namespace kit {
 
 // A music track. BAudioManager plays one track at a time; the track is held by a
-// std::shared_ptr while it is the current music. Main thread only.
-class BMusic final {
+// std::shared_ptr while it is the current music. Its one tweenable property is "volume", so a
+// fade is a tween of it. Main thread only.
+class BMusic final : public platform::Tweenable {
 public:
     // music: the embedded sound of the track; volume 1. Throws std::invalid_argument when it is
     // null.
@@ -34,6 +37,10 @@ public:
     // True exactly while this track is BAudioManager's current music, also once it has played
     // to its end without looping.
     bool isPlaying() const;
+
+    // "volume" reads and writes volume(); any other name throws std::invalid_argument.
+    double getProperty(std::string_view name) const override;
+    void setProperty(std::string_view name, double value) override;
 
     const std::shared_ptr<platform::Sound>& music() const { return _music; }
     // The transform the track plays with; its volume is 0 while it is muted.

@@ -2,11 +2,15 @@
 
 #include "kit/utils/Audio/BMusic.hpp"
 #include "kit/utils/Audio/BSound.hpp"
+#include "platform/core/ManualClock.hpp"
 #include "platform/sound/ManualSoundChannel.hpp"
 #include "platform/sound/ManualSoundSystem.hpp"
 #include "platform/sound/Sound.hpp"
+#include "platform/tween/Ease.hpp"
+#include "platform/tween/Tweener.hpp"
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -158,13 +162,22 @@ TEST_F(BAudioManagerTest, AVolumeChangedWhileMutedIsHeardOnceTheMuteIsLifted)
         SCOPED_TRACE(faded);
         BAudioManager::init();
         system = platform::ManualSoundSystem::create();
+        platform::ManualClock clock;
+        platform::Tweener tweens(clock);
         const auto boss = track();
         const auto coin = effect();
         BAudioManager::playMusic(boss);
         BAudioManager::playSound(coin);
         BAudioManager::setMute(true);
 
-        boss->setVolume(faded);
+        tweens.to(boss, 0.7, {{"volume", faded}});
+        clock.advance(350.0);
+        tweens.update();
+        EXPECT_GT(boss->volume(), faded);
+        EXPECT_LT(boss->volume(), 1.0);
+        EXPECT_DOUBLE_EQ(heard(channel(0)), 0.0);
+        clock.advance(350.0);
+        tweens.update();
         coin->setVolume(faded);
         EXPECT_DOUBLE_EQ(heard(channel(0)), 0.0);
         EXPECT_DOUBLE_EQ(heard(channel(1)), 0.0);
@@ -174,6 +187,25 @@ TEST_F(BAudioManagerTest, AVolumeChangedWhileMutedIsHeardOnceTheMuteIsLifted)
         EXPECT_DOUBLE_EQ(heard(channel(0)), faded);
         EXPECT_DOUBLE_EQ(heard(channel(1)), faded);
     }
+}
+
+TEST_F(BAudioManagerTest, AFadeOfTheCurrentTrackIsHeardAsItRuns)
+{
+    platform::ManualClock clock;
+    platform::Tweener tweens(clock);
+    const auto boss = track();
+    boss->setVolume(0.0);
+    BAudioManager::playMusic(boss);
+    platform::TweenOptions linear;
+    linear.ease = platform::Ease::linear;
+    tweens.to(boss, 0.7, {{"volume", 0.7}}, linear);
+    clock.advance(350.0);
+    tweens.update();
+    EXPECT_NEAR(heard(channel(0)), 0.35, 1e-9);
+    clock.advance(350.0);
+    tweens.update();
+    EXPECT_DOUBLE_EQ(heard(channel(0)), 0.7);
+    EXPECT_THROW(tweens.to(boss, 1.0, {{"alpha", 1.0}}), std::invalid_argument);
 }
 
 TEST_F(BAudioManagerTest, LiftingTheGlobalMuteLeavesWhatTheOtherSwitchesSilence)
