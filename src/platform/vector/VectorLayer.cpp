@@ -72,7 +72,7 @@ std::shared_ptr<VectorLayer> VectorLayer::install(Runtime& runtime, std::filesys
 VectorLayer::VectorLayer(Runtime& runtime, std::filesystem::path clipFolder)
     : _runtime(runtime),
       _stage(std::make_shared<Stage>(runtime.backend().outputWidth(), runtime.backend().outputHeight())),
-      _library(std::move(clipFolder)), _alert(std::make_unique<VectorAlert>())
+      _library(std::move(clipFolder)), _alert(std::make_shared<VectorAlert>())
 {
     const std::weak_ptr<Stage> stage = _stage;
     auto forward = [stage](Event& event) {
@@ -263,9 +263,13 @@ void VectorLayer::setHandCursor(bool hand)
     }
 }
 
-void VectorLayer::enterFrame(double seconds)
+void VectorLayer::pumpEvents()
 {
     _alert->deliver();
+}
+
+void VectorLayer::enterFrame(double seconds)
+{
     std::vector<std::weak_ptr<DisplayObject>> objects;
     for (const auto& child : _stage->children()) {
         collect(child, objects);

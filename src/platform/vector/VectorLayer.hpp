@@ -24,9 +24,9 @@ class VectorAlert;
 // The vector layer above the GPU layer, in the window's own pixels: its stage and display tree,
 // the library of clips, and the alert dialog over everything. In a frame it sees the input first
 // (pointer events for its objects, typing for its focused field; a press on one of its objects
-// does not reach the GPU layer), then sends every object on its stage the per-frame
-// Event::ENTER_FRAME (an EnterFrameEvent), and draws above the GPU layer, each piece of art drawn
-// by librsvg at the screen's resolution once and again only when it changes or the window's size
+// does not reach the GPU layer), reports the alert's closes after the input, then sends every object on its
+// stage the per-frame Event::ENTER_FRAME (an EnterFrameEvent), and draws above the GPU layer, each piece of
+// art drawn by librsvg at the screen's resolution once and again only when it changes or the window's size
 // does. The app's root object (Main) is the stage's first child.
 class VectorLayer final : public RuntimeLayer {
 public:
@@ -44,7 +44,9 @@ public:
     Stage& stage() { return *_stage; }
     const std::shared_ptr<Stage>& stagePtr() const { return _stage; }
     ClipLibrary& library() { return _library; }
+    // The alert dialog drawn above everything (the app's Alert).
     VectorAlert& alert() { return *_alert; }
+    const std::shared_ptr<VectorAlert>& alertPtr() const { return _alert; }
 
     // Whether the pointer shows the hand (over a sprite in button mode).
     bool handCursorShown() const { return _handShown; }
@@ -52,6 +54,8 @@ public:
     std::shared_ptr<DisplayObject> hovered() const { return _hover.lock(); }
 
     bool handleEvent(const SDL_Event& event) override;
+    // Reports the alert's closes.
+    void pumpEvents() override;
     void enterFrame(double seconds) override;
     void draw(Renderer& renderer) override;
     void windowResized(int width, int height) override;
@@ -67,7 +71,7 @@ private:
     Runtime& _runtime;
     std::shared_ptr<Stage> _stage;
     ClipLibrary _library;
-    std::unique_ptr<VectorAlert> _alert;
+    std::shared_ptr<VectorAlert> _alert;
     std::weak_ptr<DisplayObject> _hover;
     std::weak_ptr<DisplayObject> _pressed;
     std::optional<Point> _pointer;
