@@ -186,3 +186,40 @@ TEST(PointerEvents, ObjectsThatAppearUnderAStillPointerGetItsOver)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PointerEvents, HitsFollowRotationAndNesting)
+{
+    VectorScene scene;
+    auto holder = std::make_shared<platform::vector::Sprite>();
+    holder->setX(300.0);
+    holder->setScaleY(0.5);
+    scene.stage().addChild(holder);
+    auto clip = scene.layer->library().create("Prueba");
+    // Turned a quarter clockwise: clip point (x, y) lands at (300 - y, x / 2).
+    clip->setRotation(90.0);
+    clip->setY(0.0);
+    holder->addChild(clip);
+    auto boton = clip->child("boton");
+    auto icono = clip->child("panel.icono");
+    scene.harness.step();
+    struct Case {
+        platform::Point window;
+        std::shared_ptr<DisplayObject> hit;
+    };
+    const Case cases[] = {
+        {{250, 25}, boton}, // clip (50, 50)
+        {{242, 16}, boton}, // clip (32, 58), near the corner
+        {{250, 37}, clip},  // clip (74, 50): beside the button
+        {{250, 75}, icono}, // clip (150, 50)
+        {{310, 25}, nullptr},
+    };
+    for (const Case& c : cases) {
+        scene.harness.mouseMove(c.window);
+        scene.harness.step();
+        EXPECT_EQ(scene.layer->hovered(), c.hit) << c.window.x << ", " << c.window.y;
+    }
+}
+
+} // namespace
