@@ -9,7 +9,7 @@ packages=(
   # runtime libraries
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libbox2d-dev libpugixml-dev zlib1g-dev nettle-dev nlohmann-json3-dev
-  librsvg2-dev libcairo2-dev
+  librsvg2-dev libcairo2-dev librsvg2-bin
   # asset pipeline (sound encoding, fonts)
   libvorbis-dev libogg-dev
   fonts-comic-neue fonts-tomsontalks fonts-dejavu-core fonts-sil-andika libfreetype-dev
@@ -19,6 +19,8 @@ packages=(
   xvfb xauth
   # opening links in the system browser
   xdg-utils
+  # locale data, so number formatting follows the user's locale (and the tests can pick one)
+  locales-all
 )
 
 missing=()

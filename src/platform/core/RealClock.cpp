@@ -2,7 +2,9 @@
 
 namespace platform {
 
-RealClock::RealClock() : _start(std::chrono::steady_clock::now()) {}
+RealClock::RealClock() : _start(std::chrono::steady_clock::now())
+{
+}
 
 double RealClock::now() const
 {

@@ -1,0 +1,183 @@
+#include "platform/display/Renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+SDL_BlendMode sdlBlend(BlendMode mode)
+{
+    switch (mode) {
+    case BlendMode::ADD:
+        return SDL_BLENDMODE_ADD;
+    case BlendMode::NONE:
+        return SDL_BLENDMODE_NONE;
+    case BlendMode::AUTO:
+    case BlendMode::NORMAL:
+        break;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+Uint8 channel(double v)
+{
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));
+}
+
+float clamp01(double v)
+{
+    return static_cast<float>(std::clamp(v, 0.0, 1.0));
+}
+
+} // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer) : _renderer(renderer)
+{
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(_renderer, &info) == 0) {
+        _maxTextureSize = std::min(info.max_texture_width, info.max_texture_height);
+    }
+}
+
+Renderer::~Renderer()
+{
+    // Watches must see the renderer gone before SDL frees its textures.
+    _life.reset();
+    SDL_DestroyRenderer(_renderer);
+}
+
+int Renderer::outputWidth() const
+{
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    if (SDL_Texture* target = SDL_GetRenderTarget(_renderer)) {
+        SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
+    }
+    return w;
+}
+
+int Renderer::outputHeight() const
+{
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    if (SDL_Texture* target = SDL_GetRenderTarget(_renderer)) {
+        SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
+    }
+    return h;
+}
+
+void Renderer::clear(std::uint32_t rgb)
+{
+    flush();
+    SDL_SetRenderDrawColor(_renderer, (rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff, 255);
+    SDL_RenderClear(_renderer);
+}
+
+void Renderer::setClip(const Rectangle& pixels)
+{
+    flush();
+    _clip = pixels;
+    restoreClip();
+}
+
+void Renderer::restoreClip()
+{
+    if (_clip.isEmpty()) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    const SDL_Rect r{static_cast<int>(std::floor(_clip.x)), static_cast<int>(std::floor(_clip.y)),
+                     static_cast<int>(std::ceil(_clip.width)), static_cast<int>(std::ceil(_clip.height))};
+    SDL_RenderSetClipRect(_renderer, &r);
+}
+
+void Renderer::drawQuad(const Matrix& m, const Rectangle& local, SDL_Texture* texture, const Rectangle& uv,
+                        std::uint32_t rgb, double alpha, BlendMode blendMode, Smoothing smoothing)
+{
+    const Point p0 = m.transform(local.x, local.y);
+    const Point p1 = m.transform(local.right(), local.y);
+    const Point p2 = m.transform(local.right(), local.bottom());
+    const Point p3 = m.transform(local.x, local.bottom());
+    if (!_clip.isEmpty() && _cacheDepth == 0) {
+        // Quads wholly outside the clip (off screen) are not sent at all.
+        const double minX = std::min({p0.x, p1.x, p2.x, p3.x});
+        const double maxX = std::max({p0.x, p1.x, p2.x, p3.x});
+        const double minY = std::min({p0.y, p1.y, p2.y, p3.y});
+        const double maxY = std::max({p0.y, p1.y, p2.y, p3.y});
+        if (maxX <= _clip.x || minX >= _clip.right() || maxY <= _clip.y || minY >= _clip.bottom()) {
+            return;
+        }
+    }
+    const SDL_BlendMode blend = sdlBlend(blendMode);
+    SDL_ScaleMode scale = smoothing == Smoothing::NONE ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    Rectangle texels = uv;
+    if (texture == nullptr) {
+        texture = whiteTexture();
+        texels = {0.0, 0.0, 1.0, 1.0};
+        scale = SDL_ScaleModeNearest;
+        if (texture == nullptr) {
+            return;
+        }
+    }
+    if (!_vertices.empty() && (texture != _texture || blend != _blend || scale != _scale)) {
+        flush();
+    }
+    _texture = texture;
+    _blend = blend;
+    _scale = scale;
+
+    const SDL_Color color{channel(((rgb >> 16) & 0xff) / 255.0), channel(((rgb >> 8) & 0xff) / 255.0),
+                          channel((rgb & 0xff) / 255.0), channel(alpha)};
+    const float u0 = clamp01(texels.x);
+    const float v0 = clamp01(texels.y);
+    const float u1 = clamp01(texels.right());
+    const float v1 = clamp01(texels.bottom());
+    const int base = static_cast<int>(_vertices.size());
+    _vertices.push_back({{static_cast<float>(p0.x), static_cast<float>(p0.y)}, color, {u0, v0}});
+    _vertices.push_back({{static_cast<float>(p1.x), static_cast<float>(p1.y)}, color, {u1, v0}});
+    _vertices.push_back({{static_cast<float>(p2.x), static_cast<float>(p2.y)}, color, {u1, v1}});
+    _vertices.push_back({{static_cast<float>(p3.x), static_cast<float>(p3.y)}, color, {u0, v1}});
+    _indices.insert(_indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+SDL_Texture* Renderer::whiteTexture()
+{
+    if (SDL_Texture* t = _white.get()) {
+        return t;
+    }
+    SDL_Texture* t = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (t == nullptr) {
+        return nullptr;
+    }
+    const Uint32 white = 0xffffffff;
+    SDL_UpdateTexture(t, nullptr, &white, 4);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    _white = GpuTexture(*this, t);
+    return t;
+}
+
+void Renderer::flush()
+{
+    if (_vertices.empty()) {
+        return;
+    }
+    SDL_SetTextureBlendMode(_texture, _blend);
+    // SDL reads a texture's filtering when it runs its queued commands, not when they are queued:
+    // the draws queued with the former filtering must run before it changes.
+    SDL_ScaleMode current = _scale;
+    if (SDL_GetTextureScaleMode(_texture, &current) == 0 && current != _scale) {
+        SDL_RenderFlush(_renderer);
+        SDL_SetTextureScaleMode(_texture, _scale);
+    }
+    SDL_RenderGeometry(_renderer, _texture, _vertices.data(), static_cast<int>(_vertices.size()),
+                       _indices.data(), static_cast<int>(_indices.size()));
+    ++_drawCalls;
+    _vertices.clear();
+    _indices.clear();
+}
+
+} // namespace platform

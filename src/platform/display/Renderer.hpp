@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/core/LifeToken.hpp"
+#include "platform/display/BlendMode.hpp"
+#include "platform/display/GpuTexture.hpp"
+#include "platform/display/Matrix.hpp"
+#include "platform/display/Rectangle.hpp"
+#include "platform/display/Smoothing.hpp"
+
+#include <cstdint>
+#include <vector>
+
+#include <SDL.h>
+
+namespace platform {
+
+// Draws the display tree through an SDL renderer: every quad becomes two triangles of
+// SDL_RenderGeometry, and consecutive quads with the same texture, blend mode and filtering go
+// out in one call. The renderer owns its SDL_Renderer.
+class Renderer final {
+public:
+    // Takes ownership of renderer (not null).
+    explicit Renderer(SDL_Renderer* renderer);
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer();
+
+    SDL_Renderer* sdl() const { return _renderer; }
+    LifeToken::Watch watch() const { return _life.watch(); }
+
+    // Size of the current render target in pixels.
+    int outputWidth() const;
+    int outputHeight() const;
+    // Largest texture side the renderer takes, in pixels (0 when it sets no limit).
+    int maxTextureSize() const { return _maxTextureSize; }
+
+    // Clears the whole target to an opaque colour 0xRRGGBB.
+    void clear(std::uint32_t rgb);
+    // Limits drawing to a rectangle of target pixels; an empty rectangle removes the limit.
+    void setClip(const Rectangle& pixels);
+
+    // Queues a quad: the local rectangle, mapped to target pixels by matrix, filled with the part
+    // uv (0 to 1) of texture (or with plain colour when texture is null), tinted by rgb 0xRRGGBB
+    // and faded by alpha.
+    void drawQuad(const Matrix& matrix, const Rectangle& local, SDL_Texture* texture, const Rectangle& uv,
+                  std::uint32_t rgb, double alpha, BlendMode blendMode, Smoothing smoothing);
+    // Sends the queued quads to SDL.
+    void flush();
+
+    // Number of SDL_RenderGeometry calls since the last reset, for benchmarks and tests.
+    int drawCalls() const { return _drawCalls; }
+    void resetDrawCalls() { _drawCalls = 0; }
+
+    // True while a flattened container renders its children into its cache; nested flattened
+    // containers then draw their children directly.
+    bool renderingCache() const { return _cacheDepth > 0; }
+    void beginCache() { ++_cacheDepth; }
+    void endCache() { --_cacheDepth; }
+    // Puts back the clip after a change of render target (SDL resets it).
+    void restoreClip();
+
+private:
+    // Plain colour is drawn as a tinted white texel: SDL draws untextured rectangles through a
+    // path that ignores additive blending.
+    SDL_Texture* whiteTexture();
+
+    SDL_Renderer* _renderer;
+    GpuTexture _white;
+    std::vector<SDL_Vertex> _vertices;
+    std::vector<int> _indices;
+    SDL_Texture* _texture = nullptr;
+    SDL_BlendMode _blend = SDL_BLENDMODE_BLEND;
+    SDL_ScaleMode _scale = SDL_ScaleModeNearest;
+    Rectangle _clip;
+    int _drawCalls = 0;
+    int _cacheDepth = 0;
+    int _maxTextureSize = 0;
+    LifeToken _life;
+};
+
+} // namespace platform

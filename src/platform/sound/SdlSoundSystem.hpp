@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/sound/SdlSoundOptions.hpp"
+#include "platform/sound/SoundSystem.hpp"
+
+#include <memory>
+
+namespace platform {
+
+class SdlMixer;
+
+// Sound over SDL_mixer. Every sound is decoded whole on load and plays on one of a fixed
+// number of mixer channels. Completions are recorded on the audio thread and delivered by
+// pump(). Only one may exist at a time; sounds and channels may outlive it, and then do
+// nothing.
+class SdlSoundSystem final : public SoundSystem {
+public:
+    // Opens the default audio device; throws SoundError when it cannot.
+    SdlSoundSystem();
+    explicit SdlSoundSystem(const SdlSoundOptions& options);
+    ~SdlSoundSystem() override;
+
+    std::shared_ptr<Sound> load(const std::filesystem::path& file) override;
+    void pump() override;
+
+private:
+    std::shared_ptr<SdlMixer> _mixer;
+};
+
+} // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+namespace platform {
+
+class Sound;
+
+// Loads sounds and delivers the completion of their channels on the main thread.
+class SoundSystem {
+public:
+    SoundSystem() = default;
+    SoundSystem(const SoundSystem&) = delete;
+    SoundSystem& operator=(const SoundSystem&) = delete;
+    virtual ~SoundSystem() = default;
+
+    // Decodes a whole sound file (Ogg Vorbis or WAV). Throws SoundError naming the file and
+    // the fault when it is missing or cannot be decoded.
+    virtual std::shared_ptr<Sound> load(const std::filesystem::path& file) = 0;
+
+    // Delivers the completions of the plays that ended since the last call, in the order
+    // they ended. The main loop calls it once a frame, between frames.
+    virtual void pump() = 0;
+};
+
+} // namespace platform
