@@ -210,7 +210,6 @@ private:
     void cambiarAnimacion(const std::shared_ptr<platform::MovieClip>& clip);
     void onAddedToStage();
     void onRemovedFromStage();
-    void onTouch(const platform::DisplayObject& target, bool began);
     void escucharToques(bool on);
     void onCompleteTextoBocadillo2();
     void moverCuerpo(double dxPixels, double dyPixels);
