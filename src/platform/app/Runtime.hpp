@@ -63,6 +63,10 @@ public:
     EventDispatcher& keyboard() { return *_keyboard; }
     void setKeyboardDispatcher(std::shared_ptr<EventDispatcher> dispatcher);
 
+    // The application itself: Event::ACTIVATE when the window gains the focus, Event::DEACTIVATE
+    // when it loses it, dispatched in the input phase.
+    EventDispatcher& application() { return *_application; }
+
     Backend& backend() { return *_backend; }
     Renderer& renderer();
 
@@ -108,6 +112,7 @@ private:
     std::shared_ptr<Stage> _stage;
     std::unique_ptr<TouchProcessor> _touches;
     std::shared_ptr<EventDispatcher> _keyboard;
+    std::unique_ptr<EventDispatcher> _application;
     std::vector<std::shared_ptr<RuntimeLayer>> _layers;
     std::optional<Rectangle> _viewport;
     std::map<std::int64_t, int> _fingers;
