@@ -6,6 +6,10 @@
 #include <functional>
 #include <memory>
 
+namespace platform::vector {
+class Stage;
+}
+
 namespace game {
 
 class LoaderAssets;
@@ -54,6 +58,8 @@ public:
     bool switching() const { return static_cast<bool>(_theClass); }
 
 private:
+    friend class LoaderAssets;
+
     void onAddedToStage();
     void onEnterFrame(double elapsed);
     void onResize(int width, int height);
@@ -62,6 +68,8 @@ private:
 
     // The class that the switch in progress builds.
     SceneClass _theClass;
+    // The vector stage whose resizes are followed.
+    std::weak_ptr<platform::vector::Stage> _vectorStage;
     platform::ListenerId _addedId = 0;
     platform::ListenerId _resizeId = 0;
     platform::ListenerId _frameId = 0;

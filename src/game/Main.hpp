@@ -112,6 +112,8 @@ public:
     platform::vector::VectorLayer& layer() { return *_layer; }
     platform::vector::ClipLibrary& library();
     const std::filesystem::path& assets() const { return _assets; }
+    // Where developer lines go.
+    std::ostream& trace() { return *_trace; }
     // GameRoot, the GPU layer's root (set once start-up has run).
     const std::shared_ptr<GameRoot>& gameRoot() const { return _starling; }
 

@@ -40,6 +40,8 @@ public:
 
 private:
     void onClick(std::string_view name);
+    // Takes down the scene's pause and game-over overlays if they are up.
+    void quitarOtrasPantallas();
 
     std::weak_ptr<JuegoScene> _juego;
 };

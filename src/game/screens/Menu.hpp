@@ -4,6 +4,7 @@
 #include "platform/vector/MovieClip.hpp"
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 struct SDL_Surface;
@@ -94,6 +95,9 @@ private:
     void finGuardado(platform::AlertEvent& event);
 
     platform::ListenerId _guardandoFrameId = 0;
+    // The template being saved (1 to 3), and why saving it failed (empty: it did not).
+    int _plantilla = 0;
+    std::string _fallo;
 };
 
 } // namespace game
