@@ -3,6 +3,7 @@
 #include "game/GameRoot.hpp"
 #include "game/Global.hpp"
 #include "game/Main.hpp"
+#include "game/scenes/JuegoScene.hpp"
 #include "game/screens/Botones.hpp"
 #include "game/screens/Menu.hpp"
 #include "platform/services/RecordingAlert.hpp"
@@ -43,10 +44,13 @@ std::filesystem::path AppFixture::assetFolder()
     return assets != nullptr ? assets : "assets";
 }
 
-void AppFixture::start()
+void AppFixture::start(const std::function<void(platform::Device&)>& adjust)
 {
-    Main::Setup setup{
-        _harness.runtime(), _doubles.device(_harness.runtime()), _layer, assetFolder(), _alert, &_trace};
+    platform::Device device = _doubles.device(_harness.runtime());
+    if (adjust) {
+        adjust(device);
+    }
+    Main::Setup setup{_harness.runtime(), std::move(device), _layer, assetFolder(), _alert, &_trace};
     _main = Main::create(std::move(setup));
     step();
 }
@@ -89,6 +93,15 @@ std::string AppFixture::screenshot(const std::string& name)
     const std::string path = (dir / (name + ".png")).string();
     _harness.savePng(path);
     return path;
+}
+
+void AppFixture::playStage(int stage)
+{
+    Global::numPantalla = stage;
+    Global::currentEstado = 0;
+    menu().removeFromScene();
+    root().showScene(&JuegoScene::create);
+    step(2);
 }
 
 Menu& AppFixture::menu()

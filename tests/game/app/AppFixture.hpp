@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -46,8 +47,8 @@ protected:
     // The built assets (sounds, catalogues).
     static std::filesystem::path assetFolder();
 
-    // Runs Main's start-up and one frame.
-    void start();
+    // Runs Main's start-up on the doubles (after adjust has changed them, if given) and one frame.
+    void start(const std::function<void(platform::Device&)>& adjust = {});
     // Runs frames of 1/60 s.
     void step(int frames = 1) { _harness.step(frames); }
     // The object's centre in window pixels.
@@ -61,6 +62,10 @@ protected:
     // Saves the last frame as a PNG under the test output folder (TOVI_SCREENSHOTS, else the
     // working folder) and returns its path.
     std::string screenshot(const std::string& name);
+
+    // Leaves the menu for a run of the stage, as its play buttons do, and waits until the play scene
+    // is built.
+    void playStage(int stage);
 
     Menu& menu();
     GameRoot& root();

@@ -43,14 +43,6 @@ protected:
         std::filesystem::create_directories(recordFile().parent_path());
         std::ofstream(recordFile()) << nlohmann::json{{"info", info}}.dump();
     }
-    // Runs a stage from the menu's play path and waits for it to be built.
-    void playStage(int stage)
-    {
-        Global::numPantalla = stage;
-        menu().removeFromScene();
-        root().showScene(&JuegoScene::create);
-        step(2);
-    }
 };
 
 TEST_F(MainTest, FirstLaunchWritesAFreshRecordAndPlayStartsStageOne)

@@ -38,6 +38,7 @@ void JuegoScene::init()
     gameOver = std::make_shared<GameOver>(*this);
     pausaScreen = std::make_shared<Pausa>(*this);
     finScreen = std::make_shared<FinNivel>(*this);
+    onResize();
     Global::sMusica2->setVolume(Global::VOLUMEN_MUSICA2);
     kit::BAudioManager::playMusic(Global::sMusica2);
     if (n == 1) {
