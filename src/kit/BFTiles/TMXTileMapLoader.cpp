@@ -4,6 +4,7 @@
 #include "kit/BFTiles/BFTile.hpp"
 #include "kit/BFTiles/TileMap.hpp"
 #include "kit/utils/BUtils.hpp"
+#include "platform/display/Image.hpp"
 #include "platform/display/Texture.hpp"
 #include "platform/display/TextureAtlas.hpp"
 
@@ -295,8 +296,13 @@ void readLayer(Load& load, TileMap& map, const pugi::xml_node& node, int index)
         tile->setCol(col);
         tile->setRow(row);
         tile->setLayer(index);
-        tile->setWidth(tw);
-        tile->setHeight(th);
+        // A tile is as big as its picture unless the scale or the iPad inset says otherwise; the
+        // size is set only then, as setting it measures the tile.
+        if (const auto& image = tile->image();
+            image && (image->texture()->width() != tw || image->texture()->height() != th)) {
+            tile->setWidth(tw);
+            tile->setHeight(th);
+        }
         tile->setName("tile_" + std::to_string(row) + "_" + std::to_string(col));
         tile->setId(g);
         tile->setSmoothing("none");

@@ -164,7 +164,9 @@ void TileMap::check()
         return;
     }
     const auto& holder = _layers[_dividedLayer];
+    // Flattened afresh, a strip that leaves lets go of its cache until it is drawn again.
     holder->removeChild(*_strips[_currentStrip - 1]);
+    _strips[_currentStrip - 1]->flatten();
     holder->addChild(_strips[_currentStrip + _stripsShown - 1]);
     ++_currentStrip;
     _nextChange = _currentStrip * _tilesPerStrip * _tileWidth;
@@ -180,6 +182,7 @@ void TileMap::resetDivideLayer()
         const bool shown = holder->getChildIndex(*_strips[i]) >= 0;
         if (i >= _stripsShown && shown) {
             holder->removeChild(*_strips[i]);
+            _strips[i]->flatten();
         } else if (i < _stripsShown && !shown) {
             holder->addChild(_strips[i]);
         }

@@ -188,7 +188,18 @@ void Sprite::makeChunk(Renderer& renderer, Chunk& chunk)
     RenderState inner;
     inner.matrix = Matrix::translation(-chunk.local.x, -chunk.local.y).then(Matrix::scaling(px, py));
     renderer.beginCache();
-    renderChildren(renderer, inner);
+    // Only the children over the chunk: a chunk of a stage-wide layer meets a tenth of its tiles.
+    for (const auto& child : children()) {
+        if (!child->visible() || child->alpha() <= 0.0 || child->scaleX() == 0.0 || child->scaleY() == 0.0 ||
+            !child->bounds().intersects(chunk.local)) {
+            continue;
+        }
+        RenderState s;
+        s.matrix = child->transformationMatrix().then(inner.matrix);
+        s.alpha = inner.alpha * child->alpha();
+        s.blendMode = child->blendMode() == BlendMode::AUTO ? inner.blendMode : child->blendMode();
+        child->render(renderer, s);
+    }
     renderer.flush();
     renderer.endCache();
 
