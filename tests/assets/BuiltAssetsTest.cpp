@@ -190,6 +190,51 @@ TEST_F(BuiltAssets, AtlasesHoldEveryNameAndPrefixTheGameReads)
     }
 }
 
+// Frame sizes the game's geometry depends on. An ordinary monster's hit box is its frame less 25 px
+// across and 100 px down, so a smaller frame can never be lit by the beam; a painting is removed once its
+// left edge passes 150 px left of the screen, so a wider one would vanish while still in view.
+struct FrameLimits {
+    const char* stem;
+    const char* prefix;
+    double minW, minH; // exclusive lower bounds, logical pixels
+    double maxW;       // inclusive upper bound, logical pixels (0: none)
+};
+
+constexpr FrameLimits frameLimits[] = {
+    {"Fantasma", "andar", 25, 100, 0}, {"Fantasma", "atacar", 25, 100, 0}, {"Fantasma", "morir", 25, 100, 0},
+    {"Gargola", "salir", 25, 100, 0},  {"Gargola", "andar", 25, 100, 0},   {"Gargola", "atacar", 25, 100, 0},
+    {"Gargola", "morir", 25, 100, 0},  {"Vampiro", "andar_", 25, 100, 0},  {"Vampiro", "atacar_", 25, 100, 0},
+    {"Vampiro", "morir_", 25, 100, 0}, {"Vampiro", "trans_", 25, 100, 0},  {"Mago", "", 25, 100, 0},
+    {"Bruja", "", 25, 100, 0},         {"Aracnido", "andar", 25, 100, 0},  {"Aracnido", "atacar", 25, 100, 0},
+    {"Aracnido", "morir", 25, 100, 0}, {"Gusano", "", 25, 100, 0},         {"Cuadros", "cuadro_", 0, 0, 150},
+};
+
+TEST_F(BuiltAssets, MonsterFramesCanBeHitAndPaintingsLeaveOffScreen)
+{
+    for (const FrameLimits& row : frameLimits) {
+        const std::string stem = row.stem;
+        SCOPED_TRACE(stem + " " + row.prefix);
+        const tools::AtlasContent* content = tools::AtlasContents::find(stem);
+        ASSERT_NE(content, nullptr);
+        const LoadedAtlas atlas =
+            loadAtlas(assetDir() / std::string(game::Assets_1x::file(content->xml)),
+                      assetDir() / std::string(game::Assets_1x::file(content->texture)));
+        int seen = 0;
+        for (const auto& [name, r] : atlas.regions) {
+            if (name.rfind(row.prefix, 0) != 0) {
+                continue;
+            }
+            ++seen;
+            EXPECT_GT(r.logicalW(), row.minW) << name;
+            EXPECT_GT(r.logicalH(), row.minH) << name;
+            if (row.maxW > 0) {
+                EXPECT_LE(r.logicalW(), row.maxW) << name;
+            }
+        }
+        EXPECT_GT(seen, 0) << "no region begins with \"" << row.prefix << "\"";
+    }
+}
+
 // Each tileset of a stage map is a whole region of that stage's atlas, exactly the size the map gives.
 TEST_F(BuiltAssets, MapTilesetsAreWholeRegionsOfTheirStageAtlas)
 {

@@ -137,6 +137,9 @@ void Runtime::step()
     _lastFrameMs = now;
 
     pumpInput();
+    for (const auto& layer : std::vector(_layers)) {
+        layer->pumpEvents();
+    }
     _scheduler->update();
     _tweens->update();
     const auto layers = _layers;
