@@ -51,7 +51,8 @@ public:
     void setDividedLayer(int layer, int tilesPerStrip, int stripsShown);
     // Once a frame: every 31st call (the first one after dividing or resetting included) checks
     // whether the camera has passed the next strip boundary and, if so, moves the strips on by
-    // one. Strips never go back. Does nothing without a divided layer.
+    // one. Strips never go back; a strip that leaves the display lets go of its cached texture.
+    // Does nothing without a divided layer.
     void update();
     // Shows the first strips again; the next update checks at once.
     void resetDivideLayer();
