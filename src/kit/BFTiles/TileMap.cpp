@@ -26,6 +26,9 @@ void TileMap::init(int mapWidth, int mapHeight, int tileWidth, int tileHeight, i
                                     std::to_string(tileHeight) + ", " + std::to_string(numLayers) +
                                     " layers)");
     }
+    if (weak_from_this().expired()) {
+        throw std::logic_error("a tile map must be owned by a std::shared_ptr before init");
+    }
     _mapWidth = mapWidth;
     _mapHeight = mapHeight;
     _tileWidth = tileWidth;

@@ -23,8 +23,8 @@ public:
 
     // Sizes in cells (mapWidth, mapHeight), pixels (tileWidth, tileHeight) and screen pixels;
     // makes the empty registry, the layers' container and one empty container per layer.
-    // Throws std::invalid_argument for a size below 1 or a negative layer count. Called once, by
-    // the loader.
+    // Throws std::invalid_argument for a size below 1 or a negative layer count, std::logic_error
+    // for a map not owned by a std::shared_ptr. Called once, by the loader.
     void init(int mapWidth, int mapHeight, int tileWidth, int tileHeight, int numLayers, int screenWidth,
               int screenHeight);
 

@@ -92,6 +92,10 @@ TEST(TileMap, InitMakesOneContainerPerLayerAndTilesRegisterByCell)
     EXPECT_THROW(map->addTile(BFTile::create(), 3, 0, 0), std::out_of_range);
     EXPECT_THROW(map->addTile(BFTile::create(), 0, 4, 0), std::out_of_range);
     EXPECT_THROW(map->addTile(nullptr, 0, 0, 0), std::invalid_argument);
+
+    EXPECT_THROW(std::make_shared<TileMap>()->init(0, 4, 32, 32, 1, 800, 600), std::invalid_argument);
+    TileMap unowned;
+    EXPECT_THROW(unowned.init(5, 4, 32, 32, 1, 800, 600), std::logic_error);
 }
 
 TEST(TileMap, TheCameraIsTruncatedTowardZero)
