@@ -49,6 +49,8 @@ struct State {
     int tileWidth = 0;
     int tileHeight = 0;
     double scale = 1.0;
+    // Set while a load runs: the tables are in use.
+    bool loading = false;
 };
 
 State& state()
@@ -351,6 +353,15 @@ void TMXTileMapLoader::loadEmbedMap(TileMap& map, const std::string& mapName, st
                                     int screenWidth, int screenHeight, double scale)
 {
     State& s = state();
+    if (s.loading) {
+        throw std::logic_error("map \"" + mapName +
+                               "\": a map is loading already; a callback may not start another load");
+    }
+    s.loading = true;
+    struct Done {
+        State& s;
+        ~Done() { s.loading = false; }
+    } done{s};
     s.tilesets.clear();
     s.tileProperties.clear();
     s.scale = scale;
@@ -420,6 +431,9 @@ void TMXTileMapLoader::loadEmbedMap(TileMap& map, const std::string& mapName, st
 void TMXTileMapLoader::dispose()
 {
     State& s = state();
+    if (s.loading) {
+        throw std::logic_error("the tile loader cannot be disposed while it loads a map");
+    }
     for (Tileset& t : s.tilesets) {
         if (t.atlas) {
             t.atlas->dispose();

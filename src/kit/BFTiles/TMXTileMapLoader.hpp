@@ -33,7 +33,8 @@ class TileMap;
 // half-size asset set the picture is a 0.5 texture and each tile still shows its own cell.
 //
 // Static only. The callbacks stay set from one load to the next until dispose. Loading runs on
-// the main thread; a callback may not start another load.
+// the main thread; a callback may neither start another load nor dispose the loader (both throw
+// std::logic_error).
 class TMXTileMapLoader final {
 public:
     // layer: the layer's container (TileMap::layers()[index]); properties: the layer's

@@ -298,6 +298,23 @@ TEST_F(TMXTileMapLoaderTest, WithoutCallbacksPropertyTilesAreDroppedAndDisposeCl
     EXPECT_EQ(map->getTile(1, 2, 0)->x(), 32) << "and the scale";
 }
 
+TEST_F(TMXTileMapLoaderTest, ACallbackMayNeitherLoadAgainNorDisposeTheLoader)
+{
+    const std::string tmx = fixture("castle_small.tmx");
+    const auto provider = [](const std::string&, const std::string&) { return stageAtlas(1.0); };
+    int calls = 0;
+    TMXTileMapLoader::addCallbackObjects([&](PropertyRecord) {
+        ++calls;
+        auto other = std::make_shared<TileMap>();
+        EXPECT_THROW(TMXTileMapLoader::loadEmbedMap(*other, "again", tmx, "Pantalla9", provider, 800, 600),
+                     std::logic_error);
+        EXPECT_THROW(TMXTileMapLoader::dispose(), std::logic_error);
+    });
+    TMXTileMapLoader::loadEmbedMap(*map, "castle_small", tmx, "Pantalla9", provider, 800, 600);
+    EXPECT_EQ(calls, 4);
+    EXPECT_NE(map->getTile(1, 2, 0), nullptr);
+}
+
 TEST_F(TMXTileMapLoaderTest, BadInputEndsTheLoadWithAMessageNamingMapAndFault)
 {
     const std::string good = fixture("castle_small.tmx");
