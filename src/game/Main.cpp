@@ -119,7 +119,7 @@ void Main::hookUpPlatform()
 {
     // What the game and the kit reach of the platform, handed over before anything of theirs runs.
     Global::runtime = &_runtime;
-    Global::osInfo = _device.os.get();
+    Global::device = &_device;
     Assets::setAssetFolder(_assets);
     kit::bfCrypt::setDefaultKeys(_device.settings.defaultKey(), _device.settings.defaultSubKey());
     // The dispatcher keeps its clock shared; the runtime owns this one and outlives the game

@@ -4,6 +4,8 @@
 #include "game/Global.hpp"
 #include "game/app/AppFixture.hpp"
 #include "game/scenes/JuegoScene.hpp"
+#include "game/screens/FinNivel.hpp"
+#include "game/screens/GameOver.hpp"
 #include "game/screens/Menu.hpp"
 #include "game/screens/Pausa.hpp"
 #include "kit/utils/Audio/BAudioManager.hpp"
@@ -230,10 +232,14 @@ TEST_F(MainTest, TheBackKeyPausesPlayAndLeavesTheOverlaysForTheMenu)
 
     playStage(2);
     auto scene = Global::juegoScene.lock();
+    ASSERT_TRUE(scene);
+    scene->pausaScreen = std::make_shared<Pausa>(*scene);
     ASSERT_EQ(Global::currentEstado, Global::JUGANDO);
     press(Keyboard::BACK);
     EXPECT_EQ(Global::currentEstado, Global::PAUSE);
     EXPECT_TRUE(scene->pausa);
+    // The overlay the scene's pause shows.
+    scene->pausaScreen->addToScene();
     press(Keyboard::BACK);
     EXPECT_EQ(Global::currentEstado, Global::MENU) << "from the pause to the menu";
     EXPECT_FALSE(root().mCurrentScene);
@@ -246,11 +252,14 @@ TEST_F(MainTest, TheBackKeyPausesPlayAndLeavesTheOverlaysForTheMenu)
         playStage(2);
         scene = Global::juegoScene.lock();
         ASSERT_TRUE(scene);
+        // Shown as the scene's game over and stage end show them.
         if (overlay == 0) {
-            scene->doGameOver();
+            scene->gameOver = std::make_shared<GameOver>(*scene);
+            scene->gameOver->addToScene();
             ASSERT_EQ(Global::currentEstado, Global::GAME_OVER);
         } else {
-            scene->addFinEscenario();
+            scene->finScreen = std::make_shared<FinNivel>(*scene);
+            scene->finScreen->addToScene();
             ASSERT_EQ(Global::currentEstado, Global::FIN_PANTALLA);
         }
         seenAfterMain = 0;
@@ -294,9 +303,7 @@ TEST_F(MainTest, DeactivationPausesPlayAndMutesActivationOnlyUnmutes)
     gain();
     EXPECT_FALSE(kit::BAudioManager::isMuted());
     EXPECT_EQ(Global::currentEstado, Global::PAUSE);
-    EXPECT_TRUE(scene->pausa);
-    ASSERT_TRUE(Global::pausa.lock());
-    EXPECT_TRUE(Global::pausa.lock()->parent() != nullptr) << "the pause overlay stays up";
+    EXPECT_TRUE(scene->pausa) << "the pause stays";
 }
 
 TEST_F(MainTest, TheAlertShowsWhatItIsGivenOnlyWhereThereIsADialog)

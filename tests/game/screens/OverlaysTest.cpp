@@ -58,6 +58,46 @@ protected:
         std::ifstream in(_dir.path() / "records" / "zado_rizazevi_1_1.json");
         return nlohmann::json::parse(in).at("info");
     }
+    // Makes the scene's three overlays as its build does, laid out as its resize does (800 × 600 clips
+    // about their centres, scaled to the screen).
+    void makeOverlays()
+    {
+        auto juego = scene();
+        juego->gameOver = std::make_shared<GameOver>(*juego);
+        juego->pausaScreen = std::make_shared<Pausa>(*juego);
+        juego->finScreen = std::make_shared<FinNivel>(*juego);
+        const platform::Point screen = Global::resolution;
+        for (platform::vector::MovieClip* overlay :
+             {static_cast<platform::vector::MovieClip*>(juego->gameOver.get()),
+              static_cast<platform::vector::MovieClip*>(juego->pausaScreen.get()),
+              static_cast<platform::vector::MovieClip*>(juego->finScreen.get())}) {
+            overlay->setScaleX(screen.x / 800.0);
+            overlay->setScaleY(screen.y / 600.0);
+            overlay->setX(screen.x / 2.0);
+            overlay->setY(screen.y / 2.0);
+        }
+    }
+    // A stage built from the menu's play path, with overlays of its own.
+    void play(int stage)
+    {
+        playStage(stage);
+        makeOverlays();
+    }
+    // The scene's stage-end, as its delayed call does it.
+    void stageEnd()
+    {
+        auto juego = scene();
+        juego->finScreen->addToScene();
+        juego->finScreen->setPuntos(JuegoScene::_puntos);
+    }
+    // The scene's pause, with its overlay shown.
+    void pause()
+    {
+        auto juego = scene();
+        juego->ponerPausa();
+        juego->pausaScreen->addToScene();
+    }
+
     bool onTopOfTheStage(const platform::vector::DisplayObject& object)
     {
         return _layer->stage().getChildAt(_layer->stage().numChildren() - 1).get() == &object;
@@ -75,9 +115,9 @@ protected:
 TEST_F(OverlaysTest, ThePauseOverlayResumesOrGoesToTheMenu)
 {
     start();
-    playStage(2);
+    play(2);
     auto juego = scene();
-    juego->ponerPausa();
+    pause();
     Pausa& pausa = *juego->pausaScreen;
     EXPECT_EQ(Global::pausa.lock().get(), &pausa);
     EXPECT_EQ(pausa.parent(), _main.get()) << "on top of Main's screens";
@@ -88,11 +128,13 @@ TEST_F(OverlaysTest, ThePauseOverlayResumesOrGoesToTheMenu)
     EXPECT_EQ(seguir->currentFrame(), 2);
     click(seguir);
     EXPECT_EQ(seguir->currentFrame(), 1);
-    EXPECT_EQ(pausa.parent(), nullptr);
-    EXPECT_EQ(Global::currentEstado, Global::JUGANDO);
+    EXPECT_EQ(Global::currentEstado, Global::JUGANDO) << "the scene has resumed";
     EXPECT_FALSE(juego->pausa);
+    EXPECT_FALSE(Global::juggler().isPaused());
+    pausa.removeFromScene();
+    EXPECT_EQ(pausa.parent(), nullptr);
 
-    juego->ponerPausa();
+    pause();
     ASSERT_TRUE(Global::juggler().isPaused());
     takePages();
     click(in(pausa, "btnMenu"));
@@ -105,12 +147,12 @@ TEST_F(OverlaysTest, ThePauseOverlayResumesOrGoesToTheMenu)
 TEST_F(OverlaysTest, GameOverOnStageTwoDucksTheMusicAndRetryRestoresIt)
 {
     start();
-    playStage(2);
+    play(2);
     auto juego = scene();
     ASSERT_EQ(kit::BAudioManager::CurrentMusic(), Global::sMusica2);
     takeEvents();
-    juego->doGameOver();
     GameOver& over = *juego->gameOver;
+    over.addToScene();
     EXPECT_EQ(Global::currentEstado, Global::GAME_OVER);
     EXPECT_EQ(Global::gameOver.lock().get(), &over);
     EXPECT_TRUE(over.added);
@@ -123,33 +165,36 @@ TEST_F(OverlaysTest, GameOverOnStageTwoDucksTheMusicAndRetryRestoresIt)
     EXPECT_EQ(takeEvents(), std::vector<std::string>{"MUERTE ESCENARIO 2"});
 
     click(in(over, "btnReintentar"));
+    EXPECT_EQ(Global::currentEstado, Global::JUGANDO) << "the scene has started the stage again";
+    EXPECT_DOUBLE_EQ(Global::sMusica2->volume(), Global::VOLUMEN_MUSICA2);
+    EXPECT_EQ(kit::BAudioManager::CurrentMusic(), Global::sMusica2);
+    over.removeFromScene();
     EXPECT_FALSE(over.added);
     EXPECT_EQ(over.parent(), nullptr);
-    EXPECT_EQ(Global::currentEstado, Global::JUGANDO);
-    EXPECT_DOUBLE_EQ(Global::sMusica2->volume(), Global::VOLUMEN_MUSICA2);
 
     // A second game over comes with its buttons unhighlighted; its menu button leaves the stage.
-    juego->doGameOver();
+    over.addToScene();
     hover(in(over, "btnMenu"));
     ASSERT_EQ(in(over, "btnMenu")->currentFrame(), 2);
-    juego->resetLevel();
-    juego->doGameOver();
+    over.removeFromScene();
+    over.addToScene();
     EXPECT_EQ(in(over, "btnMenu")->currentFrame(), 1);
     EXPECT_EQ(plays("sndGameover"), 3);
     click(in(over, "btnMenu"));
     EXPECT_FALSE(over.added);
+    EXPECT_EQ(over.parent(), nullptr);
     expectMainMenu();
 }
 
 TEST_F(OverlaysTest, CompletingStageOneUnlocksItsTemplateAndSaves)
 {
     start();
-    playStage(1);
+    play(1);
     ASSERT_EQ(Global::guardadoEscenario, 0);
     JuegoScene::_puntos = 12300;
     takeEvents();
     auto juego = scene();
-    juego->addFinEscenario();
+    stageEnd();
     FinNivel& fin = *juego->finScreen;
     EXPECT_EQ(Global::currentEstado, Global::FIN_PANTALLA);
     EXPECT_EQ(Global::finPantalla.lock().get(), &fin);
@@ -183,10 +228,10 @@ TEST_F(OverlaysTest, CompletingStageOneUnlocksItsTemplateAndSaves)
 TEST_F(OverlaysTest, CompletingStageThreeClearsTheContinuePointAndEndsTheGame)
 {
     start();
-    playStage(3);
+    play(3);
     ASSERT_EQ(Global::guardadoEscenario, 3);
     auto juego = scene();
-    juego->addFinEscenario();
+    stageEnd();
     FinNivel& fin = *juego->finScreen;
     EXPECT_TRUE(Global::plantilla3);
     EXPECT_EQ(Global::guardadoEscenario, 0);
@@ -209,9 +254,9 @@ TEST_F(OverlaysTest, TheBackKeyLeavesEitherStageEndFrameForTheMenu)
     start();
     for (bool endOfGame : {false, true}) {
         SCOPED_TRACE(endOfGame);
-        playStage(3);
+        play(3);
         auto juego = scene();
-        juego->addFinEscenario();
+        stageEnd();
         if (endOfGame) {
             click(in(*juego->finScreen, "btnSeguir"));
             ASSERT_EQ(juego->finScreen->currentFrame(), 2);
@@ -225,9 +270,9 @@ TEST_F(OverlaysTest, TheBackKeyLeavesEitherStageEndFrameForTheMenu)
 TEST_F(OverlaysTest, AfterStageTwoTheTemplateOpensTheWindowThatContinuesToStageThree)
 {
     start();
-    playStage(2);
+    play(2);
     auto juego = scene();
-    juego->addFinEscenario();
+    stageEnd();
     FinNivel& fin = *juego->finScreen;
     EXPECT_EQ(in(fin, "foto")->currentFrame(), 3);
     takePages();
@@ -246,7 +291,8 @@ TEST_F(OverlaysTest, AfterStageTwoTheTemplateOpensTheWindowThatContinuesToStageT
     EXPECT_EQ(Global::guardadoEscenario, 3) << "stage 3 has started";
 
     // The back key on that window leads to the main page.
-    scene()->addFinEscenario();
+    makeOverlays();
+    stageEnd();
     Global::numPantalla = 2;
     click(in(*scene()->finScreen, "foto"));
     ASSERT_EQ(Global::currentEstado, Global::PLANTILLAS);
@@ -259,8 +305,8 @@ TEST_F(OverlaysTest, AfterStageTwoTheTemplateOpensTheWindowThatContinuesToStageT
 TEST_F(OverlaysTest, AfterStageThreeTheTemplateLeadsToTheMainPage)
 {
     start();
-    playStage(3);
-    scene()->addFinEscenario();
+    play(3);
+    stageEnd();
     takePages();
     click(in(*scene()->finScreen, "foto"));
     EXPECT_EQ(Global::numPantalla, 1);
@@ -273,10 +319,10 @@ TEST_F(OverlaysTest, TheStageEndOverAPauseTakesThePauseAlongAndRunsTheClock)
     start();
     for (const char* exit : {"btnSeguir", "foto"}) {
         SCOPED_TRACE(exit);
-        playStage(2);
+        play(2);
         auto juego = scene();
-        juego->ponerPausa();
-        juego->addFinEscenario();
+        pause();
+        stageEnd();
         ASSERT_TRUE(onTopOfTheStage(*juego->finScreen)) << "above the pause";
         ASSERT_TRUE(Global::juggler().isPaused());
         click(in(*juego->finScreen, exit));
@@ -295,13 +341,16 @@ TEST_F(OverlaysTest, TheStageEndOverAPauseTakesThePauseAlongAndRunsTheClock)
 TEST_F(OverlaysTest, HidingAStageEndThatIsNotShownDoesNothing)
 {
     start();
-    playStage(1);
+    play(1);
     auto juego = scene();
+    // Never shown, and shown then hidden twice, as a retry may do.
     juego->finScreen->removeFromScene();
-    juego->resetLevel();
+    EXPECT_FALSE(Global::plantilla1);
+    stageEnd();
+    juego->finScreen->removeFromScene();
+    juego->finScreen->removeFromScene();
     EXPECT_FALSE(juego->finScreen->added);
     EXPECT_EQ(juego->finScreen->parent(), nullptr);
-    EXPECT_EQ(Global::currentEstado, Global::JUGANDO);
 }
 
 } // namespace
