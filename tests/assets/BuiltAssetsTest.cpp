@@ -190,6 +190,84 @@ TEST_F(BuiltAssets, AtlasesHoldEveryNameAndPrefixTheGameReads)
     }
 }
 
+// What the bosses' code assumes of their clips beyond names and sizes: a throw split after the fifth of
+// exactly eight frames, frames tall (and for the necromancer and the Count wide) enough for the beam's
+// hit box, a hover narrow enough for the ship's four points to fit the view, a bolt and a blast hung
+// from their bottom edge, and no stray region joining a clip under a short prefix such as "ex".
+TEST_F(BuiltAssets, BossClipsKeepTheGeometryTheirCodeAssumes)
+{
+    struct Rule {
+        const char* sheet;
+        const char* prefix;
+        int exactFrames;  // 0: any number
+        double minFrameW; // logical pixels, 0: any
+        double minFrameH;
+        double maxDrawnW; // widest drawn (trimmed) frame, full-size pixels, 0: any
+        enum {
+            Anywhere,
+            FirstFrame,
+            EveryFrame
+        } onBottom; // the drawing reaches its canvas's bottom edge, centred
+    };
+    const Rule rules[] = {
+        {"Monstruo_Final_1", "andar", 0, 0, 101, 176, Rule::Anywhere},
+        {"Monstruo_Final_1", "atacar_a", 0, 0, 101, 0, Rule::Anywhere},
+        {"Monstruo_Final_1", "atacar_b", 8, 0, 101, 0, Rule::Anywhere},
+        {"Monstruo_Final_1", "morir", 0, 0, 101, 0, Rule::Anywhere},
+        {"Monstruo_Final_2", "reposo", 0, 101, 230, 0, Rule::Anywhere},
+        {"Monstruo_Final_2", "andar", 0, 101, 230, 0, Rule::Anywhere},
+        {"Monstruo_Final_2", "atacar_a", 0, 101, 230, 0, Rule::Anywhere},
+        {"Monstruo_Final_2", "atacar_b", 0, 101, 230, 0, Rule::Anywhere},
+        {"Monstruo_Final_2", "morir", 0, 101, 230, 0, Rule::Anywhere},
+        {"Monstruo_Final_2", "rayo", 0, 0, 0, 0, Rule::EveryFrame},
+        {"Monstruo_Final_2", "ex", 0, 0, 0, 0, Rule::FirstFrame},
+        {"Monstruo_Final_3", "andar", 0, 101, 250, 0, Rule::Anywhere},
+        {"Monstruo_Final_3", "ataque_a", 0, 101, 250, 0, Rule::Anywhere},
+        {"Monstruo_Final_3", "ataque_bucle", 0, 101, 250, 0, Rule::Anywhere},
+        {"Monstruo_Final_3", "ataque_c", 0, 101, 250, 0, Rule::Anywhere},
+        {"Monstruo_Final_3", "morir", 0, 101, 250, 0, Rule::Anywhere},
+    };
+    std::map<std::string, LoadedAtlas> atlases;
+    for (const Rule& rule : rules) {
+        SCOPED_TRACE(std::string(rule.sheet) + " \"" + rule.prefix + "\"");
+        auto it = atlases.find(rule.sheet);
+        if (it == atlases.end()) {
+            const tools::AtlasContent* content = tools::AtlasContents::find(rule.sheet);
+            ASSERT_NE(content, nullptr);
+            it = atlases
+                     .emplace(rule.sheet,
+                              loadAtlas(assetDir() / std::string(game::Assets_1x::file(content->xml)),
+                                        assetDir() / std::string(game::Assets_1x::file(content->texture))))
+                     .first;
+        }
+        const std::string prefix = rule.prefix;
+        int frames = 0;
+        for (const auto& [name, r] : it->second.regions) {
+            if (name.rfind(prefix, 0) != 0) {
+                continue;
+            }
+            ++frames;
+            const std::string number = name.substr(prefix.size());
+            EXPECT_TRUE(number.size() == 4 && number.find_first_not_of("0123456789") == std::string::npos)
+                << name << " joins the clip but is not one of its numbered frames";
+            EXPECT_GE(r.logicalW(), rule.minFrameW) << name;
+            EXPECT_GE(r.logicalH(), rule.minFrameH) << name;
+            if (rule.maxDrawnW > 0) {
+                EXPECT_LE(r.w, rule.maxDrawnW) << name << " is drawn too wide";
+            }
+            if (rule.onBottom == Rule::EveryFrame || (rule.onBottom == Rule::FirstFrame && frames == 1)) {
+                ASSERT_TRUE(r.frame) << name;
+                EXPECT_NEAR(-r.fy + r.h, r.fh, 1.0) << name << " does not reach its bottom edge";
+                EXPECT_NEAR(-r.fx + r.w / 2.0, r.fw / 2.0, r.fw / 4.0) << name << " is not centred";
+            }
+        }
+        EXPECT_GT(frames, 0);
+        if (rule.exactFrames > 0) {
+            EXPECT_EQ(frames, rule.exactFrames);
+        }
+    }
+}
+
 // Frame sizes the game's geometry depends on. An ordinary monster's hit box is its frame less 25 px
 // across and 100 px down, so a smaller frame can never be lit by the beam; a painting is removed once its
 // left edge passes 150 px left of the screen, so a wider one would vanish while still in view.

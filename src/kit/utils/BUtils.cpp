@@ -1,10 +1,15 @@
 #include "kit/utils/BUtils.hpp"
 
+#include "platform/services/LinkOpener.hpp"
+#include "platform/vector/MouseEvent.hpp"
+#include "platform/vector/Sprite.hpp"
+
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -110,12 +115,106 @@ std::string plainText(double x)
     return std::string(buffer, written.ptr);
 }
 
+std::shared_ptr<platform::LinkOpener> linkOpener;
+
+// The routing handler of one of the five events: it calls the callback that the clip it is
+// attached to keeps for that event, if any.
+template <BUtils::MouseCallback platform::vector::Sprite::*Callback>
+void route(platform::vector::MouseEvent& event)
+{
+    auto* clip = dynamic_cast<platform::vector::Sprite*>(event.currentObject());
+    if (clip == nullptr || !(clip->*Callback)) {
+        return;
+    }
+    // A copy: the callback may rewire the clip while it runs.
+    const BUtils::MouseCallback callback = clip->*Callback;
+    callback(event);
+}
+
+void unwire(platform::vector::Sprite& clip)
+{
+    for (const platform::ListenerId id : clip.buttonListeners) {
+        clip.removeEventListener(id);
+    }
+    clip.buttonListeners.clear();
+}
+
 std::string twoDigits(long long value)
 {
     return value < 10 ? "0" + std::to_string(value) : std::to_string(value);
 }
 
 } // namespace
+
+void BUtils::addMouseEvents(const std::shared_ptr<platform::vector::DisplayObject>& object,
+                            MouseCallback onOver, MouseCallback onOut, MouseCallback onClick, bool handCursor,
+                            MouseCallback onDown, MouseCallback onUp)
+{
+    using platform::vector::MouseEvent;
+    using platform::vector::Sprite;
+    auto* clip = dynamic_cast<Sprite*>(object.get());
+    if (clip == nullptr) {
+        return;
+    }
+    unwire(*clip);
+    clip->setMouseEnabled(true);
+    clip->onOver = std::move(onOver);
+    clip->onOut = std::move(onOut);
+    clip->onClick = std::move(onClick);
+    clip->onDown = std::move(onDown);
+    clip->onUp = std::move(onUp);
+    clip->buttonListeners = {
+        clip->addEventListener<MouseEvent>(MouseEvent::MOUSE_OVER, route<&Sprite::onOver>),
+        clip->addEventListener<MouseEvent>(MouseEvent::MOUSE_OUT, route<&Sprite::onOut>),
+        clip->addEventListener<MouseEvent>(MouseEvent::CLICK, route<&Sprite::onClick>),
+        clip->addEventListener<MouseEvent>(MouseEvent::MOUSE_DOWN, route<&Sprite::onDown>),
+        clip->addEventListener<MouseEvent>(MouseEvent::MOUSE_UP, route<&Sprite::onUp>),
+    };
+    clip->setButtonMode(handCursor);
+}
+
+void BUtils::removeMouseEvents(const std::shared_ptr<platform::vector::DisplayObject>& object,
+                               const MouseCallback&, const MouseCallback&, const MouseCallback&, bool disable,
+                               bool dropHandCursor)
+{
+    if (!object) {
+        return;
+    }
+    if (auto* clip = dynamic_cast<platform::vector::Sprite*>(object.get())) {
+        unwire(*clip);
+        clip->setButtonMode(!dropHandCursor);
+    }
+    object->setMouseEnabled(!disable);
+}
+
+void BUtils::dispose(const std::shared_ptr<platform::vector::DisplayObject>& object, bool recursive)
+{
+    if (!object) {
+        return;
+    }
+    if (recursive) {
+        if (auto* clip = dynamic_cast<platform::vector::Sprite*>(object.get())) {
+            while (clip->numChildren() > 0) {
+                const auto child = clip->getChildAt(clip->numChildren() - 1);
+                dispose(child, dynamic_cast<platform::vector::Sprite*>(child.get()) != nullptr);
+            }
+        }
+    }
+    object->removeFromParent();
+}
+
+void BUtils::setLinkOpener(std::shared_ptr<platform::LinkOpener> opener)
+{
+    linkOpener = std::move(opener);
+}
+
+bool BUtils::openLink(const std::string& address, const std::string&)
+{
+    if (!linkOpener) {
+        throw std::logic_error("BUtils::openLink(\"" + address + "\"): no link opener was given at start-up");
+    }
+    return linkOpener->openLink(address);
+}
 
 PropertyRecord BUtils::cloneObject(const PropertyRecord& record)
 {

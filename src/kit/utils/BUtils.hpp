@@ -4,11 +4,23 @@
 
 #include <any>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+
+namespace platform {
+class LinkOpener;
+}
+
+namespace platform::vector {
+class DisplayObject;
+class MouseEvent;
+} // namespace platform::vector
 
 namespace kit {
 
-// General helpers: record copies, numbers and times as text.
+// General helpers: buttons of the vector layer, record copies, numbers and times as text, links,
+// taking display objects out of their containers.
 //
 // Numbers follow the user's locale as the environment gives it (LC_ALL, then LC_NUMERIC, then
 // LANG): its decimal point, thousands separator and grouping. The formatter is made on first use
@@ -24,7 +36,41 @@ public:
     static constexpr int FORMAT_M_SS = 4;
     static constexpr int FORMAT_M_S = 5;
 
+    // A button callback: it receives the pointer event; empty: none.
+    using MouseCallback = std::function<void(platform::vector::MouseEvent&)>;
+
     BUtils() = delete;
+
+    // Makes a clip of the vector layer a button: it receives pointer events, keeps the five
+    // callbacks as its own (Sprite::onOver and the others), and its pointer-over, pointer-out,
+    // click, pointer-down and pointer-up events call them; over it the pointer shows the hand when
+    // handCursor is set. Note that handCursor is the fifth argument. Wiring a clip again replaces
+    // its callbacks. Does nothing for null or for an object that is not a clip.
+    static void addMouseEvents(const std::shared_ptr<platform::vector::DisplayObject>& clip,
+                               MouseCallback onOver = {}, MouseCallback onOut = {},
+                               MouseCallback onClick = {}, bool handCursor = true, MouseCallback onDown = {},
+                               MouseCallback onUp = {});
+
+    // Unwires a clip wired by addMouseEvents (the three callbacks are not used; the clip keeps the
+    // ones it has). Afterwards it receives pointer events only when disable is false, and shows the
+    // hand only when dropHandCursor is false. Does nothing for null.
+    static void removeMouseEvents(const std::shared_ptr<platform::vector::DisplayObject>& clip,
+                                  const MouseCallback& onOver = {}, const MouseCallback& onOut = {},
+                                  const MouseCallback& onClick = {}, bool disable = true,
+                                  bool dropHandCursor = true);
+
+    // Takes the object out of its container, if it has one. With recursive and a clip, first does
+    // the same, depth first, with every child until the clip has none left (children that are not
+    // clips are only taken out). Does nothing for null.
+    static void dispose(const std::shared_ptr<platform::vector::DisplayObject>& object,
+                        bool recursive = false);
+
+    // The platform's link opener, given once at start-up before any openLink.
+    static void setLinkOpener(std::shared_ptr<platform::LinkOpener> opener);
+    // Has the system's browser open the address (the desktop has no named windows: windowName is
+    // not used). Returns whether the opener took it. Throws std::logic_error when no opener was
+    // given at start-up.
+    static bool openLink(const std::string& address, const std::string& windowName = "");
 
     // A new record with every field of the given one.
     static PropertyRecord cloneObject(const PropertyRecord& record);

@@ -5,6 +5,7 @@
 #include "platform/app/RuntimeLayer.hpp"
 #include "platform/app/SdlKeys.hpp"
 #include "platform/app/SdlWindowBackend.hpp"
+#include "platform/core/EventDispatcher.hpp"
 #include "platform/core/Keyboard.hpp"
 #include "platform/core/KeyboardEvent.hpp"
 #include "platform/core/ManualClock.hpp"
@@ -51,6 +52,7 @@ Runtime::Runtime(RuntimeOptions options) : _clock(std::move(options.clock))
     _stage = std::make_shared<Stage>(options.stageWidth, options.stageHeight);
     _touches = std::make_unique<TouchProcessor>(_stage);
     _keyboard = std::make_shared<EventDispatcher>();
+    _application = std::make_unique<EventDispatcher>();
     _lastFrameMs = _clock->now();
 }
 
@@ -137,6 +139,9 @@ void Runtime::step()
     _lastFrameMs = now;
 
     pumpInput();
+    for (const auto& layer : std::vector(_layers)) {
+        layer->pumpEvents();
+    }
     _scheduler->update();
     _tweens->update();
     const auto layers = _layers;
@@ -202,6 +207,9 @@ void Runtime::handle(const SDL_Event& event)
             // Fingers and buttons held when the window lost the focus will never be seen going up.
             _touches->cancelAll(now());
             _mouseDown = false;
+            _application->dispatchEventWith(std::string(Event::DEACTIVATE));
+        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+            _application->dispatchEventWith(std::string(Event::ACTIVATE));
         }
     }
     const auto layers = _layers;

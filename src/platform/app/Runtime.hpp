@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/app/RuntimeOptions.hpp"
+#include "platform/core/LifeToken.hpp"
 #include "platform/display/Juggler.hpp"
 #include "platform/display/Point.hpp"
 #include "platform/display/Rectangle.hpp"
@@ -30,7 +31,8 @@ class Tweener;
 // tweens, the animation clock, the GPU stage, the input state and the window, and runs the frames.
 // The app makes one with a window and a real clock, the tests one headless with a manual clock;
 // nothing reaches it through a global. One frame (step):
-//   1. input: window events, keys (to the keyboard dispatcher), mouse and fingers (to touches);
+//   1. input: window events, keys (to the keyboard dispatcher), mouse and fingers (to touches),
+//      then the layers' own events (pumpEvents);
 //   2. due timeouts and timers;  3. tweens;  4. the layers' per-frame hooks;
 //   5. the stage's ENTER_FRAME with the elapsed seconds, then the animation clock;
 //   6. draw the stage stretched to the viewport, then the layers;  7. present (vsync).
@@ -61,6 +63,10 @@ public:
     EventDispatcher& keyboard() { return *_keyboard; }
     void setKeyboardDispatcher(std::shared_ptr<EventDispatcher> dispatcher);
 
+    // The application itself: Event::ACTIVATE when the window gains the focus, Event::DEACTIVATE
+    // when it loses it, dispatched in the input phase.
+    EventDispatcher& application() { return *_application; }
+
     Backend& backend() { return *_backend; }
     Renderer& renderer();
 
@@ -83,6 +89,8 @@ public:
     void run();
     void requestExit() { _exitRequested = true; }
     bool exitRequested() const { return _exitRequested; }
+    // Ends when the runtime is destroyed, for what may outlive it.
+    LifeToken::Watch watch() const { return _life.watch(); }
 
     // Frames run so far.
     std::uint64_t frameCount() const { return _frames; }
@@ -104,6 +112,7 @@ private:
     std::shared_ptr<Stage> _stage;
     std::unique_ptr<TouchProcessor> _touches;
     std::shared_ptr<EventDispatcher> _keyboard;
+    std::unique_ptr<EventDispatcher> _application;
     std::vector<std::shared_ptr<RuntimeLayer>> _layers;
     std::optional<Rectangle> _viewport;
     std::map<std::int64_t, int> _fingers;
@@ -113,6 +122,7 @@ private:
     double _lastFrameMs = 0.0;
     double _lastElapsed = 0.0;
     std::uint64_t _frames = 0;
+    LifeToken _life;
 };
 
 } // namespace platform

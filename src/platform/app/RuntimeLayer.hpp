@@ -15,6 +15,9 @@ public:
     // Sees each input event before the GPU layer does; returning true keeps it from the GPU
     // layer's touches and keys.
     virtual bool handleEvent(const SDL_Event& /*event*/) { return false; }
+    // Delivers what the layer has received since the last frame (sound completions), once a
+    // frame after the window's input events and before the timeouts.
+    virtual void pumpEvents() {}
     // The layer's per-frame events, before the GPU layer's (seconds since the previous frame).
     virtual void enterFrame(double /*seconds*/) {}
     // Draws over the GPU layer.

@@ -23,6 +23,14 @@ std::uint32_t SdlKeys::toKeyCode(SDL_Keycode key)
         return Keyboard::DOWN;
     case SDLK_SPACE:
         return Keyboard::SPACE;
+    case SDLK_BACKSPACE:
+        return Keyboard::BACKSPACE;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+        return Keyboard::SHIFT;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+        return Keyboard::CONTROL;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
         return Keyboard::ENTER;
@@ -53,6 +61,12 @@ SDL_Keycode SdlKeys::toSdl(std::uint32_t keyCode)
         return SDLK_DOWN;
     case Keyboard::SPACE:
         return SDLK_SPACE;
+    case Keyboard::BACKSPACE:
+        return SDLK_BACKSPACE;
+    case Keyboard::SHIFT:
+        return SDLK_LSHIFT;
+    case Keyboard::CONTROL:
+        return SDLK_LCTRL;
     case Keyboard::ENTER:
         return SDLK_RETURN;
     case Keyboard::BACK:

@@ -21,6 +21,9 @@ public:
     static constexpr std::string_view RESIZE = "resize";
     static constexpr std::string_view TIMER = "timer";
     static constexpr std::string_view TIMER_COMPLETE = "timerComplete";
+    // The app gained or lost the foreground (the window's focus).
+    static constexpr std::string_view ACTIVATE = "activate";
+    static constexpr std::string_view DEACTIVATE = "deactivate";
 
     explicit Event(std::string type, bool bubbles = false, bool cancelable = false);
     virtual ~Event() = default;

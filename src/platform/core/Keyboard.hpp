@@ -10,12 +10,16 @@ class Keyboard final {
 public:
     Keyboard() = delete;
 
+    static constexpr std::uint32_t BACKSPACE = 8;
+    static constexpr std::uint32_t SHIFT = 16;
+    static constexpr std::uint32_t CONTROL = 17;
     static constexpr std::uint32_t SPACE = 32;
     static constexpr std::uint32_t LEFT = 37;
     static constexpr std::uint32_t UP = 38;
     static constexpr std::uint32_t RIGHT = 39;
     static constexpr std::uint32_t DOWN = 40;
     static constexpr std::uint32_t A = 65; // A to Z are 65 to 90
+    static constexpr std::uint32_t C = 67;
     static constexpr std::uint32_t D = 68;
     static constexpr std::uint32_t F = 70;
     static constexpr std::uint32_t Z = 90;

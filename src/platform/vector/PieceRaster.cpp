@@ -1,0 +1,56 @@
+#include "platform/vector/PieceRaster.hpp"
+
+#include "platform/display/Renderer.hpp"
+#include "platform/vector/SvgPiece.hpp"
+
+#include <stdexcept>
+#include <string>
+
+#include <SDL.h>
+
+namespace platform::vector {
+
+void PieceRaster::reset()
+{
+    _texture.reset();
+    _valid = false;
+}
+
+void PieceRaster::draw(Renderer& renderer, const SvgPiece& piece, std::uint64_t version,
+                       const Matrix& toPixels, const Rectangle& screen, double alpha)
+{
+    const bool fresh = _valid && _piece == &piece && _version == version && _matrix == toPixels &&
+                       _screen == screen && (_pixels.isEmpty() || _texture.belongsTo(renderer));
+    if (!fresh) {
+        _texture.reset();
+        _pixels = {};
+        const RasterImage image = piece.rasterise(toPixels, screen);
+        ++_rasterisations;
+        if (image.width > 0 && image.height > 0) {
+            SDL_Texture* texture = SDL_CreateTexture(renderer.sdl(), SDL_PIXELFORMAT_ARGB8888,
+                                                     SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+            if (texture == nullptr) {
+                throw std::runtime_error(piece.source() + ": cannot make a texture of " +
+                                         std::to_string(image.width) + " x " + std::to_string(image.height) +
+                                         " pixels: " + SDL_GetError());
+            }
+            SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            _texture = GpuTexture(renderer, texture);
+            _pixels = {static_cast<double>(image.x), static_cast<double>(image.y),
+                       static_cast<double>(image.width), static_cast<double>(image.height)};
+        }
+        _piece = &piece;
+        _version = version;
+        _matrix = toPixels;
+        _screen = screen;
+        _valid = true;
+    }
+    if (_pixels.isEmpty() || alpha <= 0.0) {
+        return;
+    }
+    renderer.drawQuad(Matrix{}, _pixels, _texture.get(), {0.0, 0.0, 1.0, 1.0}, 0xffffff, alpha,
+                      BlendMode::NORMAL, Smoothing::NONE);
+}
+
+} // namespace platform::vector

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/display/GpuTexture.hpp"
+#include "platform/display/Matrix.hpp"
+#include "platform/display/Rectangle.hpp"
+
+#include <cstdint>
+
+namespace platform {
+class Renderer;
+}
+
+namespace platform::vector {
+
+class SvgPiece;
+
+// A piece drawn once into a texture and reused while neither the piece, nor its transform to the
+// screen, nor the screen's size changes.
+class PieceRaster final {
+public:
+    PieceRaster() = default;
+    PieceRaster(const PieceRaster&) = delete;
+    PieceRaster& operator=(const PieceRaster&) = delete;
+
+    // Queues the piece on the renderer at toPixels (local coordinates to window pixels), faded by
+    // alpha, drawing it again first when the cache is stale. version: changes whenever the
+    // piece's content changes. screen: the window's pixels.
+    void draw(Renderer& renderer, const SvgPiece& piece, std::uint64_t version, const Matrix& toPixels,
+              const Rectangle& screen, double alpha);
+    // Drops the texture.
+    void reset();
+
+    // Times the piece was drawn into a texture, for tests and benchmarks.
+    std::uint64_t rasterisations() const { return _rasterisations; }
+
+private:
+    GpuTexture _texture;
+    Rectangle _pixels;
+    Matrix _matrix;
+    Rectangle _screen;
+    const SvgPiece* _piece = nullptr;
+    std::uint64_t _version = 0;
+    bool _valid = false;
+    std::uint64_t _rasterisations = 0;
+};
+
+} // namespace platform::vector

@@ -1,0 +1,72 @@
+#include "game/support/GameFixture.hpp"
+
+#include "game/Assets.hpp"
+#include "game/Global.hpp"
+#include "kit/utils/Audio/BAudioManager.hpp"
+#include "kit/utils/Audio/BMusic.hpp"
+#include "kit/utils/Audio/BSound.hpp"
+#include "kit/utils/Random/BRandom.hpp"
+#include "platform/services/RecordingAnalyticsTracker.hpp"
+#include "platform/sound/ManualSound.hpp"
+#include "platform/sound/ManualSoundChannel.hpp"
+#include "platform/sound/ManualSoundSystem.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace game::test {
+
+GameFixture::GameFixture(int width, int height)
+    : _harness(std::make_unique<platform::test::HeadlessHarness>(width, height)),
+      _sounds(platform::ManualSoundSystem::create(64)),
+      _tracker(std::make_shared<platform::RecordingAnalyticsTracker>())
+{
+    Global::reset();
+    Global::runtime = &_harness->runtime();
+    Global::resolution = {static_cast<double>(width), static_cast<double>(height)};
+    Global::tracker = _tracker;
+    const char* assets = std::getenv("TOVI_ASSETS");
+    Assets::setAssetFolder(assets != nullptr ? assets : "assets");
+    Assets::disposeAll();
+    Assets::setContentScaleFactor(1.0);
+    kit::BRandom::seed(20240601);
+
+    kit::BAudioManager::init();
+    auto music = [this](const char* name) { return std::make_shared<kit::BMusic>(_sounds->load(name)); };
+    auto effect = [this](const char* name) { return kit::BSound::create(_sounds->load(name)); };
+    Global::sMusica1 = music("sndMusica1");
+    Global::sMusica2 = music("sndMusica2");
+    Global::sMusica3 = music("sndMusica3");
+    Global::sSaltar = effect("sndSalto");
+    Global::sGolpe = effect("sndGolpe");
+    Global::sCaer = effect("sndCaer");
+    Global::sGanar = effect("sndGanar");
+    Global::sMorir = effect("sndMuerteEnemigo");
+    Global::sGrito1 = effect("sndGrito1");
+    Global::sGrito2 = effect("sndGrito5");
+    Global::sMoneda = effect("sndBien");
+    Global::sFinBien = effect("sndFin");
+    Global::sFinMal = effect("sndGameover");
+    Global::sCorazon = effect("sndVida");
+    Global::sRayo = effect("sndRayo");
+    Global::sLuz1 = effect("sndLuz1");
+    Global::sNubrika = effect("sndNubrika");
+}
+
+GameFixture::~GameFixture()
+{
+    Assets::disposeAll();
+    kit::BAudioManager::init();
+    Global::reset();
+}
+
+int GameFixture::timesPlayed(const std::shared_ptr<kit::BSound>& effect) const
+{
+    const auto* sound = dynamic_cast<const platform::ManualSound*>(effect->sound().get());
+    const auto& channels = _sounds->channels();
+    return static_cast<int>(std::count_if(channels.begin(), channels.end(), [&](const auto& channel) {
+        return channel->file() == sound->file();
+    }));
+}
+
+} // namespace game::test

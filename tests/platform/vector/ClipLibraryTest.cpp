@@ -1,0 +1,192 @@
+#include "VectorScene.hpp"
+#include "platform/vector/ClipParser.hpp"
+#include "platform/vector/ClipSymbol.hpp"
+#include "platform/vector/Shape.hpp"
+#include "platform/vector/TextField.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::test::clipFixtures;
+using platform::vector::ClipLibrary;
+using platform::vector::MovieClip;
+using platform::vector::TextField;
+using testing::HasSubstr;
+
+TEST(ClipLibrary, FramesByNumberAndLabel)
+{
+    ClipLibrary library(clipFixtures());
+    auto clip = library.create("Prueba");
+    EXPECT_EQ(clip->totalFrames(), 2);
+    EXPECT_EQ(clip->currentFrame(), 1);
+    EXPECT_EQ(clip->currentLabel(), "uno");
+    clip->gotoAndStop("dos");
+    EXPECT_EQ(clip->currentFrame(), 2);
+    EXPECT_EQ(clip->currentLabel(), "dos");
+    clip->gotoAndStop(1);
+    EXPECT_EQ(clip->currentLabel(), "uno");
+
+    auto icono = clip->clip("panel.icono");
+    EXPECT_EQ(icono->totalFrames(), 2);
+    EXPECT_EQ(icono->currentLabel(), "blanco");
+    icono->gotoAndStop("negro");
+    EXPECT_EQ(icono->currentFrame(), 2);
+    // A button's "@1" and "@2" are frames without labels.
+    auto boton = clip->clip("boton");
+    EXPECT_EQ(boton->totalFrames(), 2);
+    EXPECT_EQ(boton->currentLabel(), "");
+
+    for (auto bad : {0, 3}) {
+        try {
+            clip->gotoAndStop(bad);
+            FAIL() << "frame " << bad;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_THAT(e.what(), HasSubstr("Prueba.svg"));
+            EXPECT_THAT(e.what(), HasSubstr("no frame " + std::to_string(bad)));
+        }
+    }
+    try {
+        clip->gotoAndStop("tres");
+        FAIL();
+    } catch (const std::invalid_argument& e) {
+        EXPECT_THAT(e.what(), HasSubstr("clip Prueba has no frame labelled \"tres\""));
+    }
+}
+
+TEST(ClipLibrary, ChildrenByInstanceNameFollowTheFrame)
+{
+    ClipLibrary library(clipFixtures());
+    auto clip = library.create("Prueba");
+    auto boton = clip->clip("boton");
+    auto texto = clip->textField("texto");
+    EXPECT_EQ(texto->text(), "hola");
+    EXPECT_EQ(clip->child("panel.icono")->name(), "icono");
+    EXPECT_DOUBLE_EQ(boton->x(), 50.0);
+    EXPECT_DOUBLE_EQ(boton->y(), 50.0);
+    // The unnamed group's translation is part of the panel's placement.
+    EXPECT_DOUBLE_EQ(clip->child("panel")->x(), 150.0);
+    // Hidden in the editor is not hidden in the game for frame groups; a shown frame's drawing
+    // lies under the children, which come in document order.
+    ASSERT_GE(clip->numChildren(), 4u);
+    EXPECT_NE(dynamic_cast<platform::vector::Shape*>(clip->getChildAt(0).get()), nullptr);
+    EXPECT_EQ(clip->getChildIndex(*boton) + 1, clip->getChildIndex(*texto));
+
+    auto extra = std::make_shared<platform::vector::Sprite>();
+    clip->addChild(extra);
+    clip->gotoAndStop("dos");
+    EXPECT_EQ(clip->getChildByName("boton"), nullptr);
+    EXPECT_EQ(clip->getChildAt(clip->numChildren() - 1), extra) << "a child added by code stays on top";
+    try {
+        clip->child("boton");
+        FAIL();
+    } catch (const std::out_of_range& e) {
+        EXPECT_THAT(e.what(), HasSubstr("Prueba.svg: clip Prueba (frame 2) has no child \"boton\""));
+    }
+    clip->gotoAndStop("uno");
+    EXPECT_EQ(clip->clip("boton"), boton) << "a frame's objects are kept";
+    EXPECT_EQ(clip->getChildAt(clip->numChildren() - 1), extra);
+
+    for (const char* path : {"panel.nada", "texto.algo", "nada"}) {
+        EXPECT_THROW(clip->child(path), std::out_of_range) << path;
+    }
+    EXPECT_THROW(clip->clip("texto"), std::out_of_range);
+    EXPECT_THROW(clip->textField("boton"), std::out_of_range);
+}
+
+TEST(ClipLibrary, MissingClipsAndBadNamesNameTheFault)
+{
+    ClipLibrary library(clipFixtures());
+    EXPECT_TRUE(library.has("Prueba"));
+    EXPECT_FALSE(library.has("Nada"));
+    EXPECT_FALSE(library.has("../clips/Prueba"));
+    for (const char* name : {"Nada", "../clips/Prueba", ""}) {
+        try {
+            library.create(name);
+            FAIL() << name;
+        } catch (const std::runtime_error& e) {
+            EXPECT_THAT(e.what(), HasSubstr("\"" + std::string(name) + "\"")) << name;
+        }
+    }
+    try {
+        library.create("Roto");
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_THAT(e.what(), HasSubstr("Roto.svg: not a readable SVG document"));
+    }
+}
+
+std::string clip(const std::string& body, const std::string& defs = "")
+{
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"
+        xmlns:inkscape="http://www.inkscape.org/namespaces/inkscape"><defs>)" +
+           defs + "</defs>" + body + "</svg>";
+}
+
+TEST(ClipParser, BrokenClipsFailNamingTheFileAndTheFault)
+{
+    struct Case {
+        const char* what;
+        std::string svg;
+        const char* fault;
+    };
+    const std::string layer = R"(<g inkscape:groupmode="layer" inkscape:label="f">)";
+    const Case cases[] = {
+        {"not XML", "<svg><g></svg>", "not a readable SVG document"},
+        {"not SVG", "<html/>", "the root element is <html>, not <svg>"},
+        {"missing symbol", clip(layer + R"(<use inkscape:label="foto" xlink:href="#nada"/></g>)"),
+         "places \"#nada\", a symbol the file does not have"},
+        {"external symbol", clip(R"(<use inkscape:label="foto" xlink:href="otro.svg#a"/>)"),
+         "must place a symbol of the same file"},
+        {"symbol placing itself",
+         clip(R"(<use inkscape:label="a" xlink:href="#s"/>)",
+              R"(<symbol id="s"><use inkscape:label="b" xlink:href="#s"/></symbol>)"),
+         "places itself"},
+        {"bad transform",
+         clip(R"(<g inkscape:label="btn" transform="translate(1,"><rect width="1" height="1"/></g>)"),
+         "<g \"btn\">: bad number in transform"},
+        {"frames out of order",
+         clip(R"(<g inkscape:label="btn"><g inkscape:label="@2"/><g inkscape:label="@1"/></g>)"),
+         "clip X.btn: the frame group \"@2\" is frame 1"},
+        {"a name twice", clip(layer + R"(<g inkscape:label="b"/><text inkscape:label="b">t</text></g>)"),
+         "clip X, frame 1: two children are named \"b\""},
+        {"a script", clip("<script>alert(1)</script>"), "<script> is not allowed"},
+    };
+    for (const Case& c : cases) {
+        try {
+            platform::vector::ClipParser::parse(c.svg, "X.svg", "X");
+            ADD_FAILURE() << c.what << " was accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_THAT(e.what(), HasSubstr("X.svg")) << c.what;
+            EXPECT_THAT(e.what(), HasSubstr(c.fault)) << c.what;
+        }
+    }
+}
+
+TEST(ClipParser, LayersSharedLayersGuidesAndNamesFollowTheConventions)
+{
+    const auto symbol = platform::vector::ClipParser::parse(clip(R"(<rect width="5" height="5"/>
+            <g inkscape:groupmode="layer" inkscape:label="=fondo"><rect width="9" height="9"/></g>
+            <g inkscape:groupmode="layer" inkscape:label="#guia"><g inkscape:label="oculto"/></g>
+            <g inkscape:groupmode="layer" inkscape:label="a"><g inkscape:label="Group 12"><rect width="1" height="1"/></g>
+              <g inkscape:label="comun" style="display:none"><rect width="2" height="2"/></g></g>
+            <g inkscape:groupmode="layer" inkscape:label="b"><g inkscape:groupmode="layer" inkscape:label="sub"/></g>)"),
+                                                            "X.svg", "X");
+    ASSERT_EQ(symbol->totalFrames(), 2);
+    EXPECT_EQ(symbol->frames()[0].label, "a");
+    EXPECT_EQ(symbol->frameOfLabel("b"), 2);
+    EXPECT_EQ(symbol->frameOfLabel("=fondo"), 0);
+    auto instance = std::make_shared<MovieClip>(symbol);
+    // Frame a: the shared drawing and the frame's plain group in one piece, then "comun".
+    ASSERT_EQ(instance->numChildren(), 2u);
+    auto comun = instance->getChildByName("comun");
+    ASSERT_NE(comun, nullptr);
+    EXPECT_FALSE(comun->visible()) << "a named child hidden in the editor starts hidden";
+    EXPECT_EQ(instance->getChildByName("oculto"), nullptr) << "guides are never drawn";
+    EXPECT_EQ(instance->getChildByName("Group"), nullptr);
+    instance->gotoAndStop("b");
+    EXPECT_EQ(instance->numChildren(), 1u) << "a sub-layer is plain drawing";
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+#include "VectorScene.hpp"
+#include "platform/display/Quad.hpp"
+#include "platform/vector/Shape.hpp"
+#include "platform/vector/TextField.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::test::VectorScene;
+
+constexpr std::uint32_t RED = 0xff0000;
+constexpr std::uint32_t BLUE = 0x0000ff;
+constexpr std::uint32_t GREEN = 0x00ff00;
+constexpr std::uint32_t WHITE = 0xffffff;
+constexpr std::uint32_t BLACK = 0x000000;
+constexpr std::uint32_t YELLOW = 0xffff00;
+
+// Where the fixture's parts are, in clip units: the button's centre, the panel's square.
+struct Probe {
+    double x;
+    double y;
+    std::uint32_t rgb;
+};
+constexpr Probe FRAME_ONE[] = {
+    {10, 10, RED}, {50, 50, BLUE}, {150, 50, WHITE}, {190, 10, RED}, {35, 55, BLUE}};
+
+void expectProbes(VectorScene& scene, double scale, double ox, double oy)
+{
+    for (const Probe& p : FRAME_ONE) {
+        const int x = static_cast<int>(ox + p.x * scale);
+        const int y = static_cast<int>(oy + p.y * scale);
+        EXPECT_EQ(scene.rgb(x, y), p.rgb)
+            << "clip point (" << p.x << ", " << p.y << ") at pixel " << x << ", " << y;
+    }
+}
+
+TEST(VectorRender, TheClipShowsWhereItStandsAtTwoWindowSizes)
+{
+    VectorScene scene(800, 600);
+    auto clip = scene.add("Prueba");
+    // Stretched to the window's width, as the loading clip is.
+    auto layout = [&] {
+        clip->setScale(scene.stage().stageWidth() / 400.0);
+        clip->setX(scene.stage().stageWidth() / 4.0);
+        clip->setY(scene.stage().stageHeight() / 4.0);
+    };
+    layout();
+    scene.harness.step();
+    expectProbes(scene, 2.0, 200.0, 150.0);
+    EXPECT_EQ(scene.rgb(100, 100), 0x000000) << "outside the clip the window shows the GPU layer";
+
+    scene.harness.resizeWindow(400, 300);
+    scene.harness.step();
+    ASSERT_EQ(scene.stage().stageWidth(), 400);
+    layout();
+    scene.harness.step();
+    expectProbes(scene, 1.0, 100.0, 75.0);
+
+    clip->clip("boton")->gotoAndStop(2);
+    clip->clip("panel.icono")->gotoAndStop("negro");
+    scene.harness.step();
+    EXPECT_EQ(scene.rgb(150, 125), GREEN);
+    EXPECT_EQ(scene.rgb(250, 125), BLACK);
+
+    clip->gotoAndStop("dos");
+    scene.harness.step();
+    EXPECT_EQ(scene.rgb(150, 125), YELLOW) << "frame two covers frame one's place, the guide never shows";
+    EXPECT_EQ(scene.rgb(290, 170), YELLOW);
+}
+
+TEST(VectorRender, DrawsAboveTheGpuLayerWithAlphaAndVisibility)
+{
+    VectorScene scene(400, 300);
+    auto quad = std::make_shared<platform::Quad>(800, 600, 0x336699);
+    scene.harness.stage().addChild(quad);
+    auto clip = scene.add("Prueba");
+    scene.harness.step();
+    EXPECT_EQ(scene.rgb(10, 10), RED);
+    EXPECT_EQ(scene.rgb(300, 200), 0x336699);
+
+    clip->setAlpha(0.5);
+    scene.harness.step();
+    const std::uint32_t mixed = scene.rgb(10, 10);
+    EXPECT_NEAR(static_cast<int>(mixed >> 16), (0xff + 0x33) / 2, 2);
+    EXPECT_NEAR(static_cast<int>(mixed & 0xff), 0x99 / 2, 2);
+
+    clip->setAlpha(1.0);
+    clip->child("boton")->setVisible(false);
+    scene.harness.step();
+    EXPECT_EQ(scene.rgb(50, 50), RED);
+    clip->setVisible(false);
+    scene.harness.step();
+    EXPECT_EQ(scene.rgb(10, 10), 0x336699);
+}
+
+TEST(VectorRender, ArtIsDrawnAgainOnlyWhenItChanges)
+{
+    VectorScene scene(400, 300);
+    auto clip = scene.add("Prueba");
+    auto background = std::dynamic_pointer_cast<platform::vector::Shape>(clip->getChildAt(0));
+    auto texto = clip->textField("texto");
+    ASSERT_NE(background, nullptr);
+    scene.harness.step(3);
+    EXPECT_EQ(background->rasterisations(), 1u);
+    EXPECT_EQ(texto->rasterisations(), 1u);
+
+    texto->setText("12.300");
+    scene.harness.step(2);
+    EXPECT_EQ(background->rasterisations(), 1u) << "a text change redraws the text alone";
+    EXPECT_EQ(texto->rasterisations(), 2u);
+
+    clip->setX(10);
+    scene.harness.step();
+    EXPECT_EQ(background->rasterisations(), 2u);
+    scene.harness.resizeWindow(300, 200);
+    scene.harness.step();
+    EXPECT_EQ(background->rasterisations(), 3u) << "a new window size draws everything again";
+}
+
+TEST(VectorRender, ATextFieldShowsTheTextTheCodeSets)
+{
+    VectorScene scene(400, 300);
+    auto clip = scene.add("Prueba");
+    auto texto = clip->textField("texto");
+    const auto before = texto->getBounds(nullptr);
+    texto->setText("1.234.567\nsegunda");
+    const auto after = texto->getBounds(nullptr);
+    EXPECT_GT(after.width, before.width * 1.5);
+    EXPECT_GT(after.height, before.height * 1.5) << "two lines";
+    EXPECT_NEAR(after.x, before.x, 1.0) << "the sample's position is kept";
+    scene.harness.step();
+    // White text on the red background: pixels with some green belong to the glyphs.
+    int inked = 0;
+    for (int x = static_cast<int>(after.x); x < static_cast<int>(after.right()); ++x) {
+        for (int y = static_cast<int>(after.y); y < static_cast<int>(after.bottom()); ++y) {
+            inked += ((scene.rgb(x, y) >> 8) & 0xff) > 0x80 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inked, 60);
+}
+
+} // namespace
