@@ -1,23 +1,30 @@
-// The menu and overlay clips as built (<assets>/clips/): the conventions of assets/clips/README.md, every
-// frame and instance name the game reaches them by, and a screenshot of every page and overlay, written to
-// <assets>/screens/ for a person to look at, at 800 x 600 and stretched to 1280 x 720.
-#include "support/Raster.hpp"
-#include "support/SvgDocument.hpp"
+// The menu and overlay clips as built (<assets>/clips/): the conventions of assets/clips/README.md, read from
+// the files; then, loaded through the vector layer as the game loads them, every frame and instance name
+// the game reaches them by, their bounds, and a screenshot of every page and overlay as the game places
+// it, written to <assets>/screens/ for a person to look at, at 800 x 600 and at 1280 x 720.
+#include "platform/display/Rectangle.hpp"
+#include "platform/vector/ClipLibrary.hpp"
+#include "platform/vector/MovieClip.hpp"
+#include "platform/vector/Stage.hpp"
+#include "platform/vector/TextField.hpp"
+#include "platform/vector/VectorLayer.hpp"
+#include "support/HeadlessHarness.hpp"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <pugixml.hpp>
 #include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
@@ -250,16 +257,6 @@ std::vector<Step> parsePath(const std::string& path)
     return steps;
 }
 
-// The named child at `steps` in frame k of the clip, or an empty node.
-pugi::xml_node resolve(const Clip& clip, int k, const std::vector<Step>& steps)
-{
-    pugi::xml_node node = pick(namedInFrame(clip, k), steps.front().name);
-    for (std::size_t i = 1; node && i < steps.size(); ++i) {
-        node = pick(namedInChild(clip, node, steps[i - 1].frame), steps[i].name);
-    }
-    return node;
-}
-
 // ---- What the game reaches --------------------------------------------------------------------------------
 
 // A named child the game uses, by its path, and the frames the game sends it to (0: none asked).
@@ -344,55 +341,31 @@ const std::map<std::string, std::string> kViewBoxes = {
     {"MCBtnPause", "-50 0 50 52"},
 };
 
-TEST(Clips, EveryFrameAndInstanceTheGameUsesIsThere)
+TEST(Clips, TheThumbnailsPlaceOneSymbolOfSixFrames)
 {
-    for (const Page& page : kPages) {
+    // plantilla1 to plantilla3 and foto: one drawing, 1, 3, 5 the three templates ready, 2, 4, 6 locked.
+    for (const auto& [name, frame, path] : {std::tuple{"MCMenu", 3, "plantillas.ventana@1.plantilla1"},
+                                            std::tuple{"MCMenu", 3, "plantillas.ventana@2.plantilla3"},
+                                            std::tuple{"MCNivelCompletado", 1, "foto"}}) {
         Clip clip;
-        ASSERT_TRUE(loadClip(clip, page.clip));
-        const int k = clip.frameOf(page.frame);
-        ASSERT_GT(k, 0) << page.clip << " has no frame \"" << page.frame << "\"";
-        for (const Child& child : page.children) {
-            const std::vector<Step> steps = parsePath(child.path);
-            const pugi::xml_node node = resolve(clip, k, steps);
-            ASSERT_TRUE(node) << page.clip << " frame \"" << page.frame << "\" has no " << child.path;
-            if (child.frames > 0) {
-                EXPECT_EQ(static_cast<int>(framesOf(clip, node).size()), child.frames)
-                    << page.clip << ": " << child.path;
-            }
+        ASSERT_TRUE(loadClip(clip, name));
+        pugi::xml_node node = pick(namedInFrame(clip, frame), parsePath(path).front().name);
+        const std::vector<Step> steps = parsePath(path);
+        for (std::size_t i = 1; node && i < steps.size(); ++i) {
+            node = pick(namedInChild(clip, node, steps[i - 1].frame), steps[i].name);
         }
+        ASSERT_TRUE(node) << name << ": " << path;
+        EXPECT_STREQ(node.name(), "use") << path;
+        EXPECT_STREQ(targetOf(clip, node).name(), "symbol") << path;
+        EXPECT_EQ(framesOf(clip, node).size(), 6u) << path;
     }
-    Clip menu;
-    ASSERT_TRUE(loadClip(menu, "MCMenu"));
-    EXPECT_EQ(menu.totalFrames(), 3);
     Clip end;
     ASSERT_TRUE(loadClip(end, "MCNivelCompletado"));
-    EXPECT_EQ(end.totalFrames(), 2);
-}
-
-TEST(Clips, TheScoreIsATextFieldAndTheThumbnailsPlaceOneSymbol)
-{
-    Clip end;
-    ASSERT_TRUE(loadClip(end, "MCNivelCompletado"));
-    const pugi::xml_node score = resolve(end, 1, parsePath("txtPuntos"));
+    const pugi::xml_node score = pick(namedInFrame(end, 1), "txtPuntos");
     ASSERT_TRUE(score);
     EXPECT_STREQ(score.name(), "text");
-    std::string sample;
-    for (pugi::xml_node n = score; n; n = n.first_child()) {
-        if (n.type() == pugi::node_pcdata) {
-            sample = n.value();
-        }
-    }
-    EXPECT_EQ(sample, "12.300");
-    EXPECT_NE(std::string(score.attribute("style").value()).find("Andika"), std::string::npos);
-    // The six frames of the thumbnail: 1, 3, 5 the three templates ready, 2, 4, 6 the same ones locked.
-    Clip menu;
-    ASSERT_TRUE(loadClip(menu, "MCMenu"));
-    for (const char* path : {"plantillas.ventana@1.plantilla1", "plantillas.ventana@2.plantilla3"}) {
-        const pugi::xml_node thumb = resolve(menu, menu.frameOf("plantillas"), parsePath(path));
-        ASSERT_TRUE(thumb) << path;
-        EXPECT_STREQ(thumb.name(), "use") << path;
-        EXPECT_STREQ(targetOf(menu, thumb).name(), "symbol") << path;
-    }
+    EXPECT_NE(std::string(score.attribute("style").value()).find("font-family:'Andika',sans-serif"),
+              std::string::npos);
 }
 
 // Walks every named child of every frame of a clip (and their own frames), calling visit with its path.
@@ -480,25 +453,138 @@ TEST(Clips, FollowTheConventions)
     }
 }
 
-// ---- Drawing a page
-// ----------------------------------------------------------------------------------------
+// ---- Through the vector layer, as the game loads and shows them
+// --------------------------------------------
 
-// Replaces a placement by a copy of its symbol's drawing, so that this one instance can show a frame of its
-// own; returns the copy.
-pugi::xml_node materialise(Clip& clip, pugi::xml_node use)
+namespace pv = platform::vector;
+
+// Reaches a child as the code does, sending each clip on the way to the frame the path asks for.
+std::shared_ptr<pv::DisplayObject> reach(const std::shared_ptr<pv::MovieClip>& clip,
+                                         const std::vector<Step>& steps)
 {
-    const pugi::xml_node symbol = targetOf(clip, use);
-    pugi::xml_node g = use.parent().insert_child_before("g", use);
-    g.append_attribute("inkscape:label").set_value(labelOf(use).c_str());
-    std::string transform = use.attribute("transform").value();
-    transform += " translate(" + std::string(use.attribute("x").as_string("0")) + "," +
-                 use.attribute("y").as_string("0") + ")";
-    g.append_attribute("transform").set_value(transform.c_str());
-    for (pugi::xml_node n : symbol.children()) {
-        g.append_copy(n);
+    std::shared_ptr<pv::MovieClip> parent = clip;
+    for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
+        parent = parent->clip(steps[i].name);
+        if (steps[i].frame > 0) {
+            parent->gotoAndStop(steps[i].frame);
+        }
     }
-    use.parent().remove_child(use);
-    return g;
+    return parent->child(steps.back().name);
+}
+
+void gotoFrame(pv::MovieClip& clip, const std::string& frame)
+{
+    if (frame.empty()) {
+        return;
+    }
+    if (std::all_of(frame.begin(), frame.end(),
+                    [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+        clip.gotoAndStop(std::stoi(frame));
+    } else {
+        clip.gotoAndStop(frame);
+    }
+}
+
+// Every clip below `clip` on the frames it shows now, with its path.
+template <class F> void eachClip(const pv::MovieClip& clip, const std::string& path, F&& visit)
+{
+    for (const auto& child : clip.children()) {
+        if (const auto inner = std::dynamic_pointer_cast<pv::MovieClip>(child)) {
+            const std::string at = path.empty() ? inner->name() : path + "." + inner->name();
+            visit(*inner, at);
+            eachClip(*inner, at, visit);
+        }
+    }
+}
+
+bool isButtonName(const std::string& name)
+{
+    return name.rfind("btn", 0) == 0 || name.rfind("flecha", 0) == 0;
+}
+
+class ClipsInTheLayer : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { library = std::make_unique<pv::ClipLibrary>(assetDir() / "clips"); }
+    static void TearDownTestSuite() { library.reset(); }
+
+    static std::unique_ptr<pv::ClipLibrary> library;
+};
+
+std::unique_ptr<pv::ClipLibrary> ClipsInTheLayer::library;
+
+TEST_F(ClipsInTheLayer, EveryFrameAndInstanceTheGameUsesIsThere)
+{
+    for (const Page& page : kPages) {
+        const std::shared_ptr<pv::MovieClip> clip = library->create(page.clip);
+        ASSERT_NO_THROW(gotoFrame(*clip, page.frame)) << page.clip << " frame " << page.frame;
+        for (const Child& child : page.children) {
+            std::shared_ptr<pv::DisplayObject> node;
+            ASSERT_NO_THROW(node = reach(clip, parsePath(child.path)))
+                << page.clip << " frame \"" << page.frame << "\" has no " << child.path;
+            if (child.frames > 0) {
+                const auto inner = std::dynamic_pointer_cast<pv::MovieClip>(node);
+                ASSERT_TRUE(inner) << page.clip << ": " << child.path << " is not a clip";
+                EXPECT_EQ(inner->totalFrames(), child.frames) << page.clip << ": " << child.path;
+            }
+        }
+    }
+    EXPECT_EQ(library->create("MCMenu")->totalFrames(), 3);
+    EXPECT_EQ(library->create("MCNivelCompletado")->totalFrames(), 2);
+    const auto end = library->create("MCNivelCompletado");
+    EXPECT_EQ(end->textField("txtPuntos")->text(), "12.300");
+}
+
+TEST_F(ClipsInTheLayer, StretchedClipsTakeTheWholePageAsTheirBounds)
+{
+    // The menu and the saving overlay are stretched to the screen by their bounds, frame after frame; the
+    // pause button is sized to 50 x 52 by its own, with its origin at its top-right corner.
+    const auto expectBounds = [](const pv::MovieClip& clip, platform::Rectangle want,
+                                 const std::string& what) {
+        const platform::Rectangle b = clip.getBounds(&clip);
+        EXPECT_NEAR(b.x, want.x, 0.5) << what;
+        EXPECT_NEAR(b.y, want.y, 0.5) << what;
+        EXPECT_NEAR(b.width, want.width, 0.5) << what;
+        EXPECT_NEAR(b.height, want.height, 0.5) << what;
+    };
+    const auto menu = library->create("MCMenu");
+    for (const char* frame : {"menu", "instrucciones2", "plantillas"}) {
+        menu->gotoAndStop(frame);
+        expectBounds(*menu, {0, 0, 800, 600}, std::string("MCMenu ") + frame);
+    }
+    expectBounds(*library->create("MCGuardandoPlantilla"), {0, 0, 800, 600}, "MCGuardandoPlantilla");
+    expectBounds(*library->create("MCBtnPause"), {-50, 0, 50, 52}, "MCBtnPause");
+    // A click anywhere on the start overlay starts the stage: its hit shape covers the whole screen.
+    const auto start = library->create("MCEmpezar2");
+    const platform::Rectangle b = start->getBounds(start.get());
+    EXPECT_TRUE(b.x <= -400 && b.y <= -300 && b.right() >= 400 && b.bottom() >= 300)
+        << b.x << "," << b.y << " " << b.width << " x " << b.height;
+}
+
+TEST_F(ClipsInTheLayer, ButtonsKeepClearOfTheBannerAndOfThePauseButton)
+{
+    // The sponsor's banner may cover the bottom centre of the main page.
+    const platform::Rectangle banner{100, 505, 600, 95};
+    const auto menu = library->create("MCMenu");
+    menu->gotoAndStop("menu");
+    eachClip(*menu, "", [&](const pv::MovieClip& clip, const std::string& path) {
+        if (isButtonName(clip.name())) {
+            EXPECT_FALSE(clip.getBounds(menu.get()).intersects(banner))
+                << "MCMenu: " << path << " under the banner";
+        }
+    });
+    // The pause button stays over the overlays, in the top-right corner.
+    const platform::Rectangle corner{340, -300, 60, 62};
+    for (const auto& [name, frame] : {std::pair{"MCPause", 1}, std::pair{"MCGameOver", 1},
+                                      std::pair{"MCNivelCompletado", 1}, std::pair{"MCNivelCompletado", 2}}) {
+        const auto overlay = library->create(name);
+        overlay->gotoAndStop(frame);
+        eachClip(*overlay, "", [&](const pv::MovieClip& clip, const std::string& path) {
+            if (isButtonName(clip.name()) || clip.name() == "foto") {
+                EXPECT_FALSE(clip.getBounds(overlay.get()).intersects(corner))
+                    << name << ": " << path << " under the pause button";
+            }
+        });
+    }
 }
 
 // One screenshot: a frame of a clip with some children sent to frames and some hidden ones shown.
@@ -508,11 +594,12 @@ struct Shot {
     std::string frame;
     std::vector<std::pair<std::string, int>> frames; // child path (parents first) -> frame
     std::vector<std::string> show;
+    bool pauseButton = false; // the pause button over it, as during play
 };
 
 const std::vector<Shot> kShots = {
     {"menu", "MCMenu", "menu", {}, {}},
-    {"menu_highlighted", "MCMenu", "menu", {{"botones", 1}, {"botones.btnJugar", 2}}, {}},
+    {"menu_resaltado", "MCMenu", "menu", {{"botones.btnJugar", 2}}, {}},
     {"menu_continuar_nivel2", "MCMenu", "menu", {}, {"continuar"}},
     {"menu_continuar_nivel3",
      "MCMenu",
@@ -549,198 +636,114 @@ const std::vector<Shot> kShots = {
      {}},
     {"guardando_plantilla", "MCGuardandoPlantilla", "", {}, {}},
     {"cargando", "mcLoaderAssets", "", {}, {}},
-    {"pausa", "MCPause", "", {{"btnSeguir", 2}}, {}},
+    {"pausa", "MCPause", "", {{"btnSeguir", 2}}, {}, true},
     {"game_over", "MCGameOver", "", {}, {}},
     {"nivel_superado1", "MCNivelCompletado", "1", {{"foto", 1}}, {}},
     {"nivel_superado2", "MCNivelCompletado", "1", {{"foto", 3}, {"btnSeguir", 2}}, {}},
     {"nivel_superado3", "MCNivelCompletado", "1", {{"foto", 5}}, {}},
     {"fin_del_juego", "MCNivelCompletado", "2", {}, {}},
-    {"empezar", "MCEmpezar2", "", {}, {}},
-    {"boton_pausa", "MCBtnPause", "", {}, {}},
+    {"empezar", "MCEmpezar2", "", {}, {}, true},
 };
 
-// Prepares clip for drawing one shot: only its frame's layer, guides dropped, the children on their frames.
-void stage(Clip& clip, const Shot& shot)
-{
-    const int k = clip.frameOf(shot.frame);
-    ASSERT_GT(k, 0) << shot.clip << " " << shot.frame;
-    std::vector<pugi::xml_node> guides;
-    for (pugi::xml_node n : clip.root().children()) {
-        if (!isLayer(n)) {
-            continue;
-        }
-        const std::string label = labelOf(n);
-        if (label.rfind('#', 0) == 0) {
-            guides.push_back(n);
-        } else if (label.rfind('=', 0) == 0) {
-            tools::SvgDocument::setShown(n, true);
-        } else {
-            tools::SvgDocument::setShown(n, n == clip.frames[static_cast<std::size_t>(k - 1)]);
-        }
-    }
-    for (pugi::xml_node g : guides) {
-        clip.root().remove_child(g);
-    }
-    std::map<std::string, int> chosen(shot.frames.begin(), shot.frames.end());
-    const auto steps = [&](const std::string& path) {
-        std::vector<Step> out = parsePath(path);
-        std::string prefix;
-        for (Step& s : out) {
-            prefix += (prefix.empty() ? "" : ".") + s.name;
-            s.frame = chosen.count(prefix) ? chosen[prefix] : 0;
-        }
-        return out;
-    };
-    for (const auto& [path, frame] : shot.frames) {
-        pugi::xml_node node = resolve(clip, k, steps(path));
-        ASSERT_TRUE(node) << shot.clip << ": " << path;
-        if (std::string_view(node.name()) == "use") {
-            node = materialise(clip, node);
-        }
-        const std::vector<pugi::xml_node> frames = framesOf(clip, node);
-        ASSERT_LE(frame, static_cast<int>(frames.size())) << shot.clip << ": " << path;
-        for (std::size_t i = 0; i < frames.size(); ++i) {
-            tools::SvgDocument::setShown(frames[i], static_cast<int>(i) + 1 == frame);
-        }
-    }
-    for (const std::string& path : shot.show) {
-        const pugi::xml_node node = resolve(clip, k, steps(path));
-        ASSERT_TRUE(node) << shot.clip << ": " << path;
-        tools::SvgDocument::setShown(node, true);
-    }
-}
+// A stand-in for the play scene under the overlays: night sky, castle wall, stone floor.
+constexpr const char* kStage = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 800 600">
+  <rect width="800" height="600" fill="#1a1638"/>
+  <rect y="60" width="800" height="420" fill="#3a4563"/>
+  <path d="M0,140 H800 M0,220 H800 M0,300 H800 M0,380 H800" stroke="#2c3550" stroke-width="4"/>
+  <rect y="480" width="800" height="120" fill="#5b6b8c"/>
+  <path d="M0,480 H800" stroke="#5f8f4e" stroke-width="8"/></svg>)";
 
-std::string textOf(const Clip& clip)
+// Places a clip on the screen as the game does (its width and height in window pixels).
+void placeAsTheGame(pv::MovieClip& clip, const std::string& name, int width, int height)
 {
-    std::ostringstream out;
-    clip.doc.save(out, "", pugi::format_raw);
-    return out.str();
-}
-
-// The overlays sit over a stage: a night-blue stand-in, so that their dimming shows.
-tools::Raster overStage(const tools::Raster& overlay)
-{
-    tools::Raster out(overlay.width(), overlay.height());
-    cairo_t* cr = cairo_create(out.surface());
-    cairo_set_source_rgb(cr, 0x3b / 255.0, 0x45 / 255.0, 0x63 / 255.0);
-    cairo_paint(cr);
-    cairo_set_source_rgb(cr, 0x5b / 255.0, 0x6b / 255.0, 0x8c / 255.0);
-    cairo_rectangle(cr, 0, overlay.height() * 0.8, overlay.width(), overlay.height() * 0.2);
-    cairo_fill(cr);
-    cairo_set_source_surface(cr, overlay.surface(), 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    out.markDirty();
-    return out;
-}
-
-// Draws the shot into width x height pixels as the game shows the clip on such a screen.
-tools::Raster draw(const Shot& shot, int width, int height)
-{
-    Clip clip;
-    EXPECT_TRUE(loadClip(clip, shot.clip));
-    stage(clip, shot);
-    if (shot.clip == "mcLoaderAssets") {
-        // Scaled by the screen's width on both axes: a wide screen shows a band across the middle.
-        const double visible = 800.0 * height / width;
-        const std::string band = "-400 " + tools::SvgDocument::number(-visible / 2) + " 800 " +
-                                 tools::SvgDocument::number(visible);
-        clip.root().attribute("viewBox").set_value(band.c_str());
+    if (name == "MCMenu" || name == "MCGuardandoPlantilla" || name == "escenario") {
+        clip.setWidth(width);
+        clip.setHeight(height);
+    } else if (name == "mcLoaderAssets") {
+        clip.setScale(width / 800.0);
+        clip.setX(width / 2.0);
+        clip.setY(height / 2.0);
+    } else if (name == "MCBtnPause") {
+        clip.setWidth(50.0 * width / 800.0);
+        clip.setHeight(52.0 * height / 600.0);
+        clip.setX(width);
+        clip.setY(10);
     } else {
-        // Everything else is stretched to the screen, on each axis by its own factor.
-        clip.root().append_attribute("preserveAspectRatio").set_value("none");
+        clip.setScaleX(width / 800.0);
+        clip.setScaleY(height / 600.0);
+        clip.setX(width / 2.0);
+        clip.setY(height / 2.0);
     }
-    tools::Raster picture =
-        tools::SvgDocument::renderText(textOf(clip), clipPath(shot.clip).string(), width, height, 1.0);
-    const bool overlay = shot.clip != "MCMenu" && shot.clip != "mcLoaderAssets" && shot.clip != "MCBtnPause";
-    return overlay ? overStage(picture) : std::move(picture);
 }
 
-// How many different colours a picture shows, up to a limit.
-std::size_t colours(const tools::Raster& r, std::size_t limit)
+// How many different colours a frame shows, up to a limit.
+std::size_t colours(const std::vector<std::uint32_t>& pixels, std::size_t limit)
 {
     std::set<std::uint32_t> seen;
-    for (int y = 0; y < r.height() && seen.size() < limit; y += 2) {
-        for (int x = 0; x < r.width() && seen.size() < limit; x += 2) {
-            seen.insert(r.pixel(x, y));
-        }
+    for (std::size_t i = 0; i < pixels.size() && seen.size() < limit; i += 3) {
+        seen.insert(pixels[i] & 0xffffff);
     }
     return seen.size();
 }
 
-TEST(Clips, EveryPageDrawsAndIsWrittenAsAScreenshot)
+void shootAll(int width, int height, const std::string& suffix)
 {
+    platform::test::HeadlessHarness harness(width, height);
+    const auto layer = pv::VectorLayer::install(harness.runtime(), assetDir() / "clips");
+    layer->library().add("escenario", kStage);
     const fs::path dir = assetDir() / "screens";
     fs::create_directories(dir);
     for (const Shot& shot : kShots) {
-        const bool button = shot.clip == "MCBtnPause";
-        const tools::Raster small = draw(shot, button ? 100 : 800, button ? 104 : 600);
-        EXPECT_GE(colours(small, 64), 64u) << shot.file << " looks blank";
-        small.savePng((dir / (shot.file + ".png")).string());
-        if (!button) {
-            const tools::Raster wide = draw(shot, 1280, 720);
-            EXPECT_GE(colours(wide, 64), 64u) << shot.file << " looks blank at 1280 x 720";
-            wide.savePng((dir / (shot.file + "_1280x720.png")).string());
+        pv::Stage& stage = layer->stage();
+        stage.removeChildren();
+        const bool overlay = shot.clip != "MCMenu" && shot.clip != "mcLoaderAssets";
+        std::vector<std::pair<std::shared_ptr<pv::MovieClip>, std::string>> shown;
+        if (overlay) {
+            shown.emplace_back(layer->library().create("escenario"), "escenario");
         }
+        const auto clip = layer->library().create(shot.clip);
+        shown.emplace_back(clip, shot.clip);
+        if (shot.pauseButton) {
+            shown.emplace_back(layer->library().create("MCBtnPause"), "MCBtnPause");
+        }
+        gotoFrame(*clip, shot.frame);
+        for (const auto& [path, frame] : shot.frames) {
+            const auto child = std::dynamic_pointer_cast<pv::MovieClip>(clip->child(path));
+            ASSERT_TRUE(child) << shot.clip << ": " << path;
+            child->gotoAndStop(frame);
+        }
+        for (const std::string& path : shot.show) {
+            clip->child(path)->setVisible(true);
+        }
+        for (const auto& [object, name] : shown) {
+            stage.addChild(object);
+            placeAsTheGame(*object, name, width, height);
+        }
+        harness.step();
+        EXPECT_GE(colours(harness.pixels(), 64), 64u) << shot.file << suffix << " looks blank";
+        harness.savePng((dir / (shot.file + suffix + ".png")).string());
     }
 }
 
-// Shows every hidden named child of the document, so that what the game may show is measured too.
-void showAllNamed(pugi::xml_node node)
+TEST_F(ClipsInTheLayer, EveryPageDrawsAndIsWrittenAsAScreenshot)
 {
-    for (pugi::xml_node n : node.children()) {
-        if (n.type() != pugi::node_element || isDefinition(n) || isFrameGroup(n)) {
-            continue;
-        }
-        if (isNamed(n)) {
-            tools::SvgDocument::setShown(n, true);
-        }
-        showAllNamed(n);
-    }
+    shootAll(800, 600, "");
+    shootAll(1280, 720, "_1280x720");
 }
 
-// Nothing drawn outside the page: draws the page with a margin round it and looks at the margin.
-void expectInside(const std::string& name, int frame, double x, double y, double w, double h, double scale)
+TEST_F(ClipsInTheLayer, EveryMenuPageCoversTheWholeStretchedScreen)
 {
-    Clip clip;
-    ASSERT_TRUE(loadClip(clip, name));
-    stage(clip, {name, name, std::to_string(frame), {}, {}});
-    showAllNamed(clip.root());
-    const double margin = 20;
-    const std::string box =
-        tools::SvgDocument::number(x - margin) + " " + tools::SvgDocument::number(y - margin) + " " +
-        tools::SvgDocument::number(w + 2 * margin) + " " + tools::SvgDocument::number(h + 2 * margin);
-    clip.root().attribute("viewBox").set_value(box.c_str());
-    const tools::Raster r = tools::SvgDocument::renderText(
-        textOf(clip), clipPath(name).string(), (w + 2 * margin) * scale, (h + 2 * margin) * scale, 1.0);
-    const int m = static_cast<int>(margin * scale) - 1;
-    int outside = 0;
-    for (int py = 0; py < r.height(); ++py) {
-        for (int px = 0; px < r.width(); ++px) {
-            const bool inPage = px >= m && py >= m && px < r.width() - m && py < r.height() - m;
-            outside += !inPage && r.alpha(px, py) > 0;
-        }
-    }
-    EXPECT_EQ(outside, 0) << name << " frame " << frame << " draws outside its " << w << " x " << h
-                          << " page";
-}
-
-TEST(Clips, StretchedClipsKeepToTheirPageAndThePauseButtonToItsBox)
-{
-    for (int frame = 1; frame <= 3; ++frame) {
-        expectInside("MCMenu", frame, 0, 0, 800, 600, 1);
-    }
-    expectInside("MCGuardandoPlantilla", 1, 0, 0, 800, 600, 1);
-    expectInside("MCBtnPause", 1, -50, 0, 50, 52, 4);
-}
-
-TEST(Clips, EveryMenuPageCoversTheWholeScreen)
-{
-    // The menu takes its stretch from its bounds: each page is opaque to its four corners.
+    platform::test::HeadlessHarness harness(1280, 720);
+    const auto layer = pv::VectorLayer::install(harness.runtime(), assetDir() / "clips");
+    const auto menu = layer->library().create("MCMenu");
+    layer->stage().addChild(menu);
     for (const char* frame : {"menu", "instrucciones2", "plantillas"}) {
-        const tools::Raster r = draw({"", "MCMenu", frame, {}, {}}, 800, 600);
-        for (auto [x, y] : {std::pair{0, 0}, std::pair{799, 0}, std::pair{0, 599}, std::pair{799, 599}}) {
-            EXPECT_EQ(r.alpha(x, y), 255) << frame << " at " << x << "," << y;
+        menu->gotoAndStop(frame);
+        placeAsTheGame(*menu, "MCMenu", 1280, 720);
+        harness.step();
+        for (const auto& [x, y] :
+             {std::pair{0, 0}, std::pair{1279, 0}, std::pair{0, 719}, std::pair{1279, 719}}) {
+            EXPECT_NE(harness.pixel(x, y) & 0xffffff, 0u) << frame << ": nothing drawn at " << x << "," << y;
         }
     }
 }
