@@ -587,6 +587,38 @@ TEST_F(ClipsInTheLayer, ButtonsKeepClearOfTheBannerAndOfThePauseButton)
     }
 }
 
+TEST_F(ClipsInTheLayer, EveryButtonTakesThePointerAtItsMiddle)
+{
+    // Nothing drawn above a button catches the pointer meant for it, once the clips holding it are shown.
+    const auto stage = std::make_shared<pv::Stage>(800, 600);
+    for (const Page& page : kPages) {
+        for (const Child& child : page.children) {
+            const std::vector<Step> steps = parsePath(child.path);
+            const std::string name = steps.back().name;
+            if (!isButtonName(name) && name != "foto") {
+                continue;
+            }
+            const std::shared_ptr<pv::MovieClip> clip = library->create(page.clip);
+            gotoFrame(*clip, page.frame);
+            stage->removeChildren();
+            stage->addChild(clip);
+            clip->setX(page.clip == "MCMenu" || page.clip == "MCGuardandoPlantilla" ? 0 : 400);
+            clip->setY(page.clip == "MCMenu" || page.clip == "MCGuardandoPlantilla" ? 0 : 300);
+            const std::shared_ptr<pv::DisplayObject> button = reach(clip, steps);
+            for (pv::DisplayObject* up = button.get(); up != nullptr; up = up->parent()) {
+                up->setVisible(true);
+            }
+            const platform::Rectangle b = button->getBounds(nullptr);
+            const pv::DisplayObject* target = stage->pointerTarget({b.x + b.width / 2, b.y + b.height / 2});
+            while (target != nullptr && target != button.get()) {
+                target = target->parent();
+            }
+            EXPECT_EQ(target, button.get())
+                << page.clip << " frame \"" << page.frame << "\": " << child.path << " is covered";
+        }
+    }
+}
+
 // One screenshot: a frame of a clip with some children sent to frames and some hidden ones shown.
 struct Shot {
     std::string file;
