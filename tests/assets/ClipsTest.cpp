@@ -9,6 +9,8 @@
 #include "platform/vector/TextField.hpp"
 #include "platform/vector/VectorLayer.hpp"
 #include "support/HeadlessHarness.hpp"
+#include "support/Raster.hpp"
+#include "support/SvgDocument.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -761,6 +763,82 @@ TEST_F(ClipsInTheLayer, EveryPageDrawsAndIsWrittenAsAScreenshot)
 {
     shootAll(800, 600, "");
     shootAll(1280, 720, "_1280x720");
+}
+
+// The same frame drawn by librsvg alone from the file: only that frame's layer, the "=" layers, no guides.
+tools::Raster drawnByLibrsvg(const std::string& name, int frame)
+{
+    Clip clip;
+    EXPECT_TRUE(loadClip(clip, name));
+    std::vector<pugi::xml_node> guides;
+    for (pugi::xml_node n : clip.root().children()) {
+        if (!isLayer(n)) {
+            continue;
+        }
+        const std::string label = labelOf(n);
+        if (label.rfind('#', 0) == 0) {
+            guides.push_back(n);
+        } else {
+            tools::SvgDocument::setShown(n, label.rfind('=', 0) == 0 ||
+                                                n == clip.frames[static_cast<std::size_t>(frame - 1)]);
+        }
+    }
+    for (pugi::xml_node g : guides) {
+        clip.root().remove_child(g);
+    }
+    // Every child and symbol with frames on its frame 1, as a clip starts.
+    for (pugi::xpath_node x : clip.doc.select_nodes("//*[g[starts-with(@inkscape:label, '@')]]")) {
+        bool first = true;
+        for (pugi::xml_node n : x.node().children("g")) {
+            if (isFrameGroup(n)) {
+                tools::SvgDocument::setShown(n, first);
+                first = false;
+            }
+        }
+    }
+    std::ostringstream text;
+    clip.doc.save(text, "", pugi::format_raw);
+    return tools::SvgDocument::renderText(text.str(), clipPath(name).string(), 800, 600, 1.0);
+}
+
+TEST_F(ClipsInTheLayer, TheLayerDrawsEveryPageAsTheFileDoes)
+{
+    // Whatever of a drawing the vector layer would leave out (an effect it cannot draw) shows as a
+    // difference from the file drawn whole by librsvg.
+    platform::test::HeadlessHarness harness(800, 600);
+    const auto layer = pv::VectorLayer::install(harness.runtime(), assetDir() / "clips");
+    for (const auto& [name, frame] :
+         {std::pair{"MCMenu", 1}, std::pair{"MCMenu", 2}, std::pair{"MCMenu", 3},
+          std::pair{"MCGuardandoPlantilla", 1}, std::pair{"mcLoaderAssets", 1}, std::pair{"MCPause", 1},
+          std::pair{"MCGameOver", 1}, std::pair{"MCNivelCompletado", 1}, std::pair{"MCNivelCompletado", 2},
+          std::pair{"MCEmpezar2", 1}}) {
+        layer->stage().removeChildren();
+        const auto clip = layer->library().create(name);
+        layer->stage().addChild(clip);
+        clip->gotoAndStop(frame);
+        placeAsTheGame(*clip, name, 800, 600);
+        harness.step();
+        const std::vector<std::uint32_t> shown = harness.pixels();
+        const tools::Raster file = drawnByLibrsvg(name, frame);
+        int different = 0;
+        for (int y = 0; y < 600; ++y) {
+            for (int x = 0; x < 800; ++x) {
+                // Over the black window, librsvg's premultiplied colour is the colour shown.
+                const std::uint32_t a = shown[static_cast<std::size_t>(y) * 800 + x];
+                const std::uint32_t b = file.pixel(x, y);
+                for (int shift : {0, 8, 16}) {
+                    const int d =
+                        static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff);
+                    if (d > 24 || d < -24) {
+                        ++different;
+                        break;
+                    }
+                }
+            }
+        }
+        EXPECT_LT(different, 800 * 600 / 200) << name << " frame " << frame << ": " << different
+                                              << " pixels differ from the file drawn by librsvg";
+    }
 }
 
 TEST_F(ClipsInTheLayer, EveryMenuPageCoversTheWholeStretchedScreen)
