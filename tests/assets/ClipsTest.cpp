@@ -343,23 +343,35 @@ const std::map<std::string, std::string> kViewBoxes = {
     {"MCBtnPause", "-50 0 50 52"},
 };
 
-TEST(Clips, TheThumbnailsPlaceOneSymbolOfSixFrames)
+TEST(Clips, TheThumbnailsDrawTheFramesTheGameSendsThemTo)
 {
-    // plantilla1 to plantilla3 and foto: one drawing, 1, 3, 5 the three templates ready, 2, 4, 6 locked.
-    for (const auto& [name, frame, path] : {std::tuple{"MCMenu", 3, "plantillas.ventana@1.plantilla1"},
-                                            std::tuple{"MCMenu", 3, "plantillas.ventana@2.plantilla3"},
-                                            std::tuple{"MCNivelCompletado", 1, "foto"}}) {
+    // Six frames each: 2n - 1 template n ready to save, 2n the same locked. plantillaN is sent to frames
+    // 2N - 1 and 2N, foto to 1, 3 and 5.
+    const auto drawn = [](pugi::xml_node frame) {
+        return std::any_of(frame.children().begin(), frame.children().end(),
+                           [](pugi::xml_node n) { return n.type() == pugi::node_element; });
+    };
+    const std::vector<std::tuple<std::string, int, std::string, std::vector<int>>> thumbnails = {
+        {"MCMenu", 3, "plantillas.ventana@1.plantilla1", {1, 2}},
+        {"MCMenu", 3, "plantillas.ventana@2.plantilla2", {3, 4}},
+        {"MCMenu", 3, "plantillas.ventana@2.plantilla3", {5, 6}},
+        {"MCNivelCompletado", 1, "foto", {1, 3, 5}},
+    };
+    for (const auto& [name, frame, path, used] : thumbnails) {
         Clip clip;
         ASSERT_TRUE(loadClip(clip, name));
-        pugi::xml_node node = pick(namedInFrame(clip, frame), parsePath(path).front().name);
         const std::vector<Step> steps = parsePath(path);
+        pugi::xml_node node = pick(namedInFrame(clip, frame), steps.front().name);
         for (std::size_t i = 1; node && i < steps.size(); ++i) {
             node = pick(namedInChild(clip, node, steps[i - 1].frame), steps[i].name);
         }
         ASSERT_TRUE(node) << name << ": " << path;
-        EXPECT_STREQ(node.name(), "use") << path;
-        EXPECT_STREQ(targetOf(clip, node).name(), "symbol") << path;
-        EXPECT_EQ(framesOf(clip, node).size(), 6u) << path;
+        const std::vector<pugi::xml_node> frames = framesOf(clip, node);
+        ASSERT_EQ(frames.size(), 6u) << path;
+        for (int f : used) {
+            EXPECT_TRUE(drawn(frames[static_cast<std::size_t>(f - 1)]))
+                << path << " draws nothing on frame " << f;
+        }
     }
     Clip end;
     ASSERT_TRUE(loadClip(end, "MCNivelCompletado"));
