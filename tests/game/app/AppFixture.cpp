@@ -34,8 +34,7 @@ AppFixture::~AppFixture()
 
 std::filesystem::path AppFixture::clipFolder()
 {
-    const char* fixtures = std::getenv("TOVI_FIXTURES");
-    return std::filesystem::path(fixtures != nullptr ? fixtures : "tests/fixtures") / "clips";
+    return assetFolder() / "clips";
 }
 
 std::filesystem::path AppFixture::assetFolder()

@@ -32,7 +32,7 @@ class Menu;
 
 namespace game::test {
 
-// The whole app, headless: a runtime with a manual clock, the vector layer on the given clips,
+// The whole app, headless: a runtime with a manual clock, the vector layer on the game's clips,
 // the device's doubles (records in a fresh folder, a recording alert) and the built assets. The
 // test sets the doubles up, then calls start(), which runs Main's start-up and so shows the menu.
 // Everything global is put back at the end.
@@ -42,7 +42,7 @@ protected:
     explicit AppFixture(int width = 800, int height = 600);
     ~AppFixture() override;
 
-    // The screens' clip folder (the test fixtures until the game's own clips are merged).
+    // The game's own built clips.
     static std::filesystem::path clipFolder();
     // The built assets (sounds, catalogues).
     static std::filesystem::path assetFolder();
