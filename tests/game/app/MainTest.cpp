@@ -11,6 +11,8 @@
 #include "kit/utils/Audio/BAudioManager.hpp"
 #include "kit/utils/Audio/BMusic.hpp"
 #include "kit/utils/Audio/BSound.hpp"
+#include "platform/app/Runtime.hpp"
+#include "platform/app/RuntimeExitRequest.hpp"
 #include "platform/core/Keyboard.hpp"
 #include "platform/core/KeyboardEvent.hpp"
 #include "platform/display/Juggler.hpp"
@@ -220,6 +222,18 @@ TEST_F(MainTest, TheBackKeyActsByTheScreenState)
     EXPECT_EQ(_doubles.exit->requests(), 1);
     EXPECT_EQ(_alert->disposals(), 1);
     EXPECT_EQ(seenAfterMain, 1);
+}
+
+TEST_F(MainTest, TheBackKeyOnTheMainMenuEndsTheFrameLoop)
+{
+    start([this](platform::Device& device) {
+        device.exit = std::make_shared<platform::RuntimeExitRequest>(_harness.runtime());
+    });
+    click(menuClip("botones.btnInstrucciones"));
+    press(Keyboard::BACK);
+    EXPECT_FALSE(_harness.runtime().exitRequested());
+    press(Keyboard::BACK);
+    EXPECT_TRUE(_harness.runtime().exitRequested());
 }
 
 TEST_F(MainTest, TheBackKeyPausesPlayAndLeavesTheOverlaysForTheMenu)
