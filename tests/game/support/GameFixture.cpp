@@ -60,11 +60,7 @@ GameFixture::GameFixture(int width, int height)
 
 GameFixture::~GameFixture()
 {
-    if (_shown) {
-        _shown->disposeScene();
-        _shown->removeFromParent(true);
-        _shown.reset();
-    }
+    dispose();
     Assets::disposeAll();
     kit::BAudioManager::init();
     Global::reset();
@@ -73,10 +69,10 @@ GameFixture::~GameFixture()
 void GameFixture::show(const std::shared_ptr<JuegoScene>& scene)
 {
     auto& stage = _harness->stage();
-    if (_shown) {
-        // As GameRoot does on a switch: the scene shown before gets no more frames.
-        _shown->removeFromParent();
-    } else {
+    // As GameRoot does on a switch: the scene shown before is torn down and gets no more frames.
+    dispose();
+    if (!_listening) {
+        _listening = true;
         stage.addEventListener<platform::EnterFrameEvent>(platform::Event::ENTER_FRAME,
                                                           [this](platform::EnterFrameEvent& e) {
                                                               if (_shown) {
@@ -86,6 +82,15 @@ void GameFixture::show(const std::shared_ptr<JuegoScene>& scene)
     }
     _shown = scene;
     stage.addChild(scene);
+}
+
+void GameFixture::dispose()
+{
+    if (_shown) {
+        _shown->disposeScene();
+        _shown->removeFromParent(true);
+        _shown.reset();
+    }
 }
 
 std::shared_ptr<JuegoScene> GameFixture::buildStage(int stage)
