@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 namespace game::test {
 
@@ -100,6 +101,15 @@ std::shared_ptr<JuegoScene> GameFixture::buildStage(int stage)
     show(scene);
     scene->init();
     return scene;
+}
+
+std::string GameFixture::screenshotPath(const std::string& name)
+{
+    const char* chosen = std::getenv("TOVI_SCREENSHOTS");
+    const std::filesystem::path folder =
+        chosen != nullptr ? chosen : std::filesystem::current_path() / "screenshots";
+    std::filesystem::create_directories(folder);
+    return (folder / name).string();
 }
 
 int GameFixture::timesPlayed(const std::shared_ptr<kit::BSound>& effect) const

@@ -42,6 +42,9 @@ public:
     // Makes the play scene of a stage, shows it and builds it (init).
     std::shared_ptr<JuegoScene> buildStage(int stage);
 
+    // Where a screenshot of that name goes: TOVI_SCREENSHOTS, else screenshots/ in the working folder.
+    static std::string screenshotPath(const std::string& name);
+
     // How many times the effect was started (a channel opened for it) since the test began.
     int timesPlayed(const std::shared_ptr<kit::BSound>& effect) const;
 
