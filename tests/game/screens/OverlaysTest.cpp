@@ -20,6 +20,8 @@
 #include "platform/vector/VectorLayer.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -351,6 +353,35 @@ TEST_F(OverlaysTest, HidingAStageEndThatIsNotShownDoesNothing)
     juego->finScreen->removeFromScene();
     EXPECT_FALSE(juego->finScreen->added);
     EXPECT_EQ(juego->finScreen->parent(), nullptr);
+}
+
+TEST_F(OverlaysTest, TheScoreIsGroupedByThePlayersLocale)
+{
+    start();
+    play(1);
+    stageEnd();
+    FinNivel& fin = *scene()->finScreen;
+    auto puntos = std::dynamic_pointer_cast<platform::vector::TextField>(fin.getChildByName("txtPuntos"));
+    ASSERT_TRUE(puntos);
+    const char* before = std::getenv("LC_ALL");
+    const std::string saved = before != nullptr ? before : "";
+    struct Case {
+        const char* locale;
+        std::int32_t score;
+        const char* text;
+    };
+    for (const Case c : {Case{"es_ES.UTF-8", 12300, "12.300"}, Case{"en_US.UTF-8", 1234567, "1,234,567"},
+                         Case{"C", 12300, "12300"}, Case{"es_ES.UTF-8", 0, "0"}}) {
+        SCOPED_TRACE(c.locale);
+        setenv("LC_ALL", c.locale, 1);
+        fin.setPuntos(c.score);
+        EXPECT_EQ(puntos->text(), c.text);
+    }
+    if (before != nullptr) {
+        setenv("LC_ALL", saved.c_str(), 1);
+    } else {
+        unsetenv("LC_ALL");
+    }
 }
 
 } // namespace
