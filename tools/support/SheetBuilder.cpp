@@ -4,6 +4,7 @@
 #include "support/RigAnimation.hpp"
 #include "support/RigComposer.hpp"
 #include "support/SvgDocument.hpp"
+#include "support/TextFile.hpp"
 #include "support/ToolError.hpp"
 
 #include <algorithm>
@@ -11,7 +12,6 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -29,17 +29,6 @@ std::string frameName(const std::string& prefix, int i)
 bool isLayer(pugi::xml_node n)
 {
     return std::string(n.name()) == "g" && std::string(n.attribute("inkscape:groupmode").value()) == "layer";
-}
-
-void writeText(const std::string& path, const std::string& text)
-{
-    std::filesystem::path p(path);
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    if (!out) {
-        throw ToolError(path, "cannot write");
-    }
 }
 
 } // namespace
@@ -190,7 +179,7 @@ void SheetBuilder::writeSheet(const std::vector<FrameJob>& jobs, const std::stri
     for (auto [scale, folder] : {std::pair{kFullScale, "1x"}, std::pair{kHalfScale, "0_5x"}}) {
         Atlas atlas = buildAtlas(jobs, scale, where, threads);
         atlas.picture.savePng((out / folder / (texture + ".png")).string());
-        writeText((out / folder / (xml + ".xml")).string(), AtlasBuilder::xml(atlas, texture + ".png"));
+        TextFile::write((out / folder / (xml + ".xml")).string(), AtlasBuilder::xml(atlas, texture + ".png"));
         if (scale == kFullScale && !contactPath.empty()) {
             ContactSheet::render(atlas, texture).savePng(contactPath);
         }
