@@ -38,21 +38,27 @@ std::vector<FrameJob> SheetBuilder::frameJobs(const SheetManifest& manifest, std
     std::vector<FrameJob> jobs;
     inputs.push_back(manifest.path());
     for (const RegionEntry& e : manifest.regions()) {
-        FrameJob base;
-        base.trim = e.trim;
-        base.pad = e.pad;
-        base.extrude = e.extrude;
+        // One frame of the region: drawn's text on a canvas the size of sized. A plain SVG region is a
+        // single frame; the frames of the other kinds make a run named after the region.
+        auto add = [&](std::string name, const SvgDocument& drawn, const SvgDocument& sized,
+                       const std::string& source) {
+            FrameJob job;
+            job.name = std::move(name);
+            job.run = e.kind == RegionEntry::Kind::Svg ? "" : e.name;
+            job.svg = drawn.text();
+            job.source = source;
+            job.width = sized.width();
+            job.height = sized.height();
+            job.trim = e.trim;
+            job.pad = e.pad;
+            job.extrude = e.extrude;
+            jobs.push_back(std::move(job));
+        };
         switch (e.kind) {
         case RegionEntry::Kind::Svg: {
             inputs.push_back(e.file);
-            SvgDocument svg = SvgDocument::load(e.file);
-            FrameJob job = base;
-            job.name = e.name;
-            job.svg = svg.text();
-            job.source = e.file;
-            job.width = svg.width();
-            job.height = svg.height();
-            jobs.push_back(std::move(job));
+            const SvgDocument svg = SvgDocument::load(e.file);
+            add(e.name, svg, svg, e.file);
             break;
         }
         case RegionEntry::Kind::Layers: {
@@ -69,14 +75,7 @@ std::vector<FrameJob> SheetBuilder::frameJobs(const SheetManifest& manifest, std
                 for (std::size_t j = 0; j < layers.size(); ++j) {
                     SvgDocument::setShown(layers[j], i == j);
                 }
-                FrameJob job = base;
-                job.name = frameName(e.name, frame++);
-                job.run = e.name;
-                job.svg = svg.text();
-                job.source = e.file;
-                job.width = svg.width();
-                job.height = svg.height();
-                jobs.push_back(std::move(job));
+                add(frameName(e.name, frame++), svg, svg, e.file);
             }
             if (frame == 0) {
                 throw ToolError(e.file,
@@ -93,14 +92,7 @@ std::vector<FrameJob> SheetBuilder::frameJobs(const SheetManifest& manifest, std
             for (int i = 0; i < clip.frames; ++i) {
                 SvgDocument posed = RigComposer::compose(
                     rig, anim, RigAnimation::poseAt(clip, RigAnimation::frameTime(clip, i)));
-                FrameJob job = base;
-                job.name = frameName(e.name, i);
-                job.run = e.name;
-                job.svg = posed.text();
-                job.source = anim.rigPath();
-                job.width = rig.width();
-                job.height = rig.height();
-                jobs.push_back(std::move(job));
+                add(frameName(e.name, i), posed, rig, anim.rigPath());
             }
             break;
         }
