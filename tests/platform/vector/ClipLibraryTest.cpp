@@ -190,3 +190,37 @@ TEST(ClipParser, LayersSharedLayersGuidesAndNamesFollowTheConventions)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ClipBounds, AreWhatIsDrawnWhateverTheStrokes)
+{
+    // Straight strokes far from their clip's origin: the bounds are their ink (butt caps, half the
+    // stroke's width on each side), not stretched to the origin.
+    ClipLibrary library(clipFixtures());
+    auto clip = library.create("Efectos");
+    struct Case {
+        const char* child;
+        platform::Rectangle bounds;
+    };
+    const Case cases[] = {
+        {"lineas", {50, 18, 133, 72}},
+        {"boton", {-20, -10, 40, 20}},
+        {"zona", {-40, -30, 80, 60}},
+    };
+    for (const Case& c : cases) {
+        const auto child = clip->child(c.child);
+        const platform::Rectangle b = child->getBounds(child.get());
+        EXPECT_NEAR(b.x, c.bounds.x, 0.5) << c.child;
+        EXPECT_NEAR(b.y, c.bounds.y, 0.5) << c.child;
+        EXPECT_NEAR(b.width, c.bounds.width, 0.5) << c.child;
+        EXPECT_NEAR(b.height, c.bounds.height, 0.5) << c.child;
+    }
+    const platform::Rectangle whole = clip->getBounds(clip.get());
+    EXPECT_NEAR(whole.x, 10, 0.5);
+    EXPECT_NEAR(whole.y, 8.5, 0.5) << "the ring's stroke";
+    EXPECT_NEAR(whole.right(), 341.5, 0.5);
+    EXPECT_NEAR(whole.bottom(), 190, 0.5);
+}
+
+} // namespace

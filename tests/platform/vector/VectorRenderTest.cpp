@@ -3,6 +3,9 @@
 #include "platform/vector/Shape.hpp"
 #include "platform/vector/TextField.hpp"
 
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -138,6 +141,96 @@ TEST(VectorRender, ATextFieldShowsTheTextTheCodeSets)
         }
     }
     EXPECT_GT(inked, 60);
+}
+
+} // namespace
+
+namespace {
+
+// The window pixel at clip point (x, y) of a clip placed at the origin with these scales.
+std::uint32_t at(VectorScene& scene, double sx, double sy, double x, double y)
+{
+    return scene.rgb(static_cast<int>(x * sx), static_cast<int>(y * sy));
+}
+
+TEST(VectorRender, GroupOpacityAndMasksDrawAsInTheFile)
+{
+    struct Case {
+        double sx;
+        double sy;
+    };
+    for (const Case c : {Case{1.0, 1.0}, Case{1.6, 1.2}, Case{0.5, 0.5}}) {
+        VectorScene scene(640, 240);
+        auto clip = scene.add("Efectos");
+        clip->setScaleX(c.sx);
+        clip->setScaleY(c.sy);
+        scene.harness.step();
+        const std::uint32_t dimmed = at(scene, c.sx, c.sy, 30, 30);
+        EXPECT_NEAR(static_cast<int>(dimmed >> 16), 0x80, 3)
+            << "half-opaque red, at " << c.sx << " x " << c.sy;
+        EXPECT_EQ(dimmed & 0xffff, 0u);
+        EXPECT_EQ(at(scene, c.sx, c.sy, 70, 30), BLUE) << "the mask shows the left half, at " << c.sx;
+        EXPECT_EQ(at(scene, c.sx, c.sy, 92, 30), BLACK) << "and hides the right half, at " << c.sx;
+    }
+}
+
+// The columns and rows of the window that the text field's glyphs cover: left, top, right, bottom.
+struct Ink {
+    int left = 1 << 20;
+    int top = 1 << 20;
+    int right = -1;
+    int bottom = -1;
+    double middle() const { return (left + right + 1) / 2.0; }
+    int width() const { return right + 1 - left; }
+    int height() const { return bottom + 1 - top; }
+};
+
+Ink inkOf(VectorScene& scene)
+{
+    Ink ink;
+    const std::vector<std::uint32_t> pixels = scene.harness.pixels();
+    const int width = scene.harness.width();
+    for (int y = 0; y < scene.harness.height(); ++y) {
+        for (int x = 0; x < width; ++x) {
+            if ((pixels[static_cast<std::size_t>(y) * width + x] & 0xffffff) != BLACK) {
+                ink.left = std::min(ink.left, x);
+                ink.right = std::max(ink.right, x);
+                ink.top = std::min(ink.top, y);
+                ink.bottom = std::max(ink.bottom, y);
+            }
+        }
+    }
+    return ink;
+}
+
+TEST(VectorRender, TextKeepsItsPlaceAndShapeWhenStretchedUnevenly)
+{
+    // The game stretches overlays by (width / 800, height / 600): on a wide screen more across than
+    // down. The score is centred on its position and must stay whole and centred.
+    VectorScene scene(640, 240);
+    auto clip = scene.add("Efectos");
+    for (const auto& child : clip->children()) {
+        child->setVisible(child->name() == "txtPuntos");
+    }
+    scene.harness.step();
+    const Ink plain = inkOf(scene);
+    ASSERT_GT(plain.width(), 60);
+    EXPECT_NEAR(plain.middle(), 200.0, 2.0);
+
+    struct Case {
+        double sx;
+        double sy;
+    };
+    for (const Case c : {Case{1.6, 1.2}, Case{1.2, 1.6}, Case{2.4, 1.0}}) {
+        clip->setScaleX(c.sx);
+        clip->setScaleY(c.sy);
+        scene.harness.step();
+        const Ink stretched = inkOf(scene);
+        EXPECT_NEAR(stretched.middle(), 200.0 * c.sx, 2.0 + c.sx) << c.sx << " x " << c.sy;
+        EXPECT_NEAR(stretched.width(), plain.width() * c.sx, 2.0 + 2 * c.sx) << c.sx << " x " << c.sy;
+        EXPECT_NEAR(stretched.height(), plain.height() * c.sy, 2.0 + 2 * c.sy) << c.sx << " x " << c.sy;
+        EXPECT_NEAR(stretched.bottom + 1, (plain.bottom + 1) * c.sy, 1.0 + c.sy) << "the baseline stays";
+    }
 }
 
 } // namespace
