@@ -16,7 +16,9 @@ Rectangle Shape::contentBounds() const
 
 bool Shape::hitTestPoint(Point global) const
 {
-    return DisplayObject::hitTestPoint(global);
+    // By the drawn pixels, not the box: drawing laid over a button takes its pointer only where it
+    // shows. Invisible shapes still hit within their boxes.
+    return visible() && _piece && _piece->hits(globalToLocal(global));
 }
 
 DisplayObject* Shape::pointerTarget(Point)
