@@ -234,3 +234,40 @@ TEST(VectorRender, TextKeepsItsPlaceAndShapeWhenStretchedUnevenly)
 }
 
 } // namespace
+
+namespace {
+
+TEST(VectorRender, EachPieceFindsTheDefinitionsItUses)
+{
+    // Pieces carry only what they refer to, followed through gradients that build on others,
+    // clip paths, placements of plain groups, and symbols that place symbols.
+    VectorScene scene(200, 100);
+    scene.layer->library().add("Definiciones", R"svg(<svg xmlns="http://www.w3.org/2000/svg"
+        xmlns:xlink="http://www.w3.org/1999/xlink" xmlns:inkscape="http://www.inkscape.org/namespaces/inkscape">
+      <defs>
+        <linearGradient id="base"><stop offset="0" stop-color="#00ff00"/><stop offset="1" stop-color="#00ff00"/></linearGradient>
+        <linearGradient id="verde" xlink:href="#base"/>
+        <clipPath id="recorte"><rect width="20" height="40"/></clipPath>
+        <symbol id="interior" style="overflow:visible"><rect width="10" height="10" fill="#0000ff"/></symbol>
+        <symbol id="exterior"><use xlink:href="#interior" x="5" y="5"/></symbol>
+        <symbol id="sinUso"><rect width="10" height="10" fill="#ffffff"/></symbol>
+      </defs>
+      <rect width="40" height="40" style="fill:url(#verde)" clip-path="url('#recorte')"/>
+      <g id="pieza"><rect x="50" width="10" height="10" fill="#ff0000"/></g>
+      <use xlink:href="#pieza" y="20"/>
+      <g inkscape:label="caja" transform="translate(100,0)"><use inkscape:label="icono" xlink:href="#exterior"/></g>
+    </svg>)svg");
+    scene.add("Definiciones");
+    scene.harness.step();
+    struct Spot {
+        int x;
+        int y;
+        std::uint32_t rgb;
+    };
+    for (const Spot p : {Spot{10, 10, GREEN}, Spot{30, 10, BLACK}, Spot{55, 5, RED}, Spot{55, 25, RED},
+                         Spot{110, 10, BLUE}, Spot{102, 2, BLACK}}) {
+        EXPECT_EQ(scene.rgb(p.x, p.y), p.rgb) << p.x << ", " << p.y;
+    }
+}
+
+} // namespace
