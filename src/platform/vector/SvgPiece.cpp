@@ -1,6 +1,7 @@
 #include "platform/vector/SvgPiece.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -148,6 +149,134 @@ void findInvisible(pugi::xml_node parent, const Paint& inherited, std::vector<st
     }
 }
 
+// Whether a path or list of points encloses no area: librsvg then counts the origin of its
+// coordinates in its ink box. Path data it cannot read counts as straight.
+bool collinear(const std::vector<Point>& points)
+{
+    std::size_t other = 1;
+    while (other < points.size() && points[other].x == points[0].x && points[other].y == points[0].y) {
+        ++other;
+    }
+    if (other >= points.size()) {
+        return true;
+    }
+    const double dx = points[other].x - points[0].x;
+    const double dy = points[other].y - points[0].y;
+    const double scale = std::hypot(dx, dy);
+    for (const Point& p : points) {
+        if (std::abs(dx * (p.y - points[0].y) - dy * (p.x - points[0].x)) > 1e-6 * scale * (1.0 + scale)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool readNumber(std::string_view text, std::size_t& at, double& value)
+{
+    while (at < text.size() &&
+           (text[at] == ' ' || text[at] == ',' || text[at] == '\t' || text[at] == '\n' || text[at] == '\r')) {
+        ++at;
+    }
+    if (at >= text.size()) {
+        return false;
+    }
+    const std::string rest(text.substr(at, 64));
+    char* end = nullptr;
+    value = std::strtod(rest.c_str(), &end);
+    if (end == rest.c_str()) {
+        return false;
+    }
+    at += static_cast<std::size_t>(end - rest.c_str());
+    return true;
+}
+
+bool straightPoints(std::string_view list)
+{
+    std::vector<Point> points;
+    std::size_t at = 0;
+    double x = 0.0;
+    double y = 0.0;
+    while (readNumber(list, at, x) && readNumber(list, at, y)) {
+        points.push_back({x, y});
+    }
+    return collinear(points);
+}
+
+bool straightPath(std::string_view d)
+{
+    std::vector<Point> points;
+    Point current;
+    Point start;
+    char command = 0;
+    std::size_t at = 0;
+    for (;;) {
+        while (at < d.size() &&
+               (d[at] == ' ' || d[at] == ',' || d[at] == '\t' || d[at] == '\n' || d[at] == '\r')) {
+            ++at;
+        }
+        if (at >= d.size()) {
+            break;
+        }
+        if (std::isalpha(static_cast<unsigned char>(d[at])) != 0) {
+            command = d[at++];
+            if (command == 'Z' || command == 'z') {
+                current = start;
+                continue;
+            }
+        }
+        const bool relative = std::islower(static_cast<unsigned char>(command)) != 0;
+        double a = 0.0;
+        double b = 0.0;
+        switch (std::toupper(static_cast<unsigned char>(command))) {
+        case 'M':
+        case 'L':
+            if (!readNumber(d, at, a) || !readNumber(d, at, b)) {
+                return true;
+            }
+            current = relative ? Point{current.x + a, current.y + b} : Point{a, b};
+            if (command == 'M' || command == 'm') {
+                start = current;
+                command = relative ? 'l' : 'L';
+            }
+            break;
+        case 'H':
+            if (!readNumber(d, at, a)) {
+                return true;
+            }
+            current.x = relative ? current.x + a : a;
+            break;
+        case 'V':
+            if (!readNumber(d, at, a)) {
+                return true;
+            }
+            current.y = relative ? current.y + a : a;
+            break;
+        default:
+            // A curve or an arc encloses some area.
+            return false;
+        }
+        points.push_back(current);
+    }
+    return collinear(points);
+}
+
+bool hasStraightShape(pugi::xml_node node)
+{
+    for (pugi::xml_node child : node.children()) {
+        if (child.type() != pugi::node_element) {
+            continue;
+        }
+        const std::string_view name = child.name();
+        if (name == "line" || (name == "path" && straightPath(child.attribute("d").value())) ||
+            ((name == "polyline" || name == "polygon") &&
+             straightPoints(child.attribute("points").value())) ||
+            hasStraightShape(child)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string serialised(const pugi::xml_document& document)
 {
     std::ostringstream out;
@@ -280,17 +409,20 @@ SvgPiece::SvgPiece(const std::string& svg, std::string source, std::string what)
     set("height", whole(_area.height));
     set("preserveAspectRatio", "none");
     set("overflow", "visible");
-    const std::string drawn = serialised(document);
-    _handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(drawn.data()), drawn.size(), &error);
-    if (_handle == nullptr) {
-        throw std::runtime_error(name + " cannot be drawn: " + takeMessage(error));
+    _document = serialised(document);
+    _bounds = {ink.x, ink.y, ink.width, ink.height};
+    for (const Rectangle& box : _invisibleBoxes) {
+        _bounds = _bounds.united(box);
     }
-    try {
-        measureDrawing();
-    } catch (...) {
-        g_object_unref(_handle);
-        _handle = nullptr;
-        throw;
+    if (hasStraightShape(root)) {
+        try {
+            readPixels(true);
+        } catch (...) {
+            if (_handle != nullptr) {
+                g_object_unref(_handle);
+            }
+            throw;
+        }
     }
 }
 
@@ -301,11 +433,25 @@ SvgPiece::~SvgPiece()
     }
 }
 
-void SvgPiece::measureDrawing()
+_RsvgHandle* SvgPiece::drawing() const
+{
+    if (_handle == nullptr) {
+        GError* error = nullptr;
+        _handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(_document.data()),
+                                            _document.size(), &error);
+        if (_handle == nullptr) {
+            throw std::runtime_error(_source + ": " + _what + " cannot be drawn: " + takeMessage(error));
+        }
+        _document = std::string();
+    }
+    return _handle;
+}
+
+void SvgPiece::readPixels(bool measure) const
 {
     const int width = static_cast<int>(_area.width);
     const int height = static_cast<int>(_area.height);
-    const Surface surface = render(_handle, _area, width, height, 1.0, 0.0, 0.0, _source + ": " + _what);
+    const Surface surface = render(drawing(), _area, width, height, 1.0, 0.0, 0.0, _source + ": " + _what);
     const unsigned char* data = cairo_image_surface_get_data(surface.get());
     const int stride = cairo_image_surface_get_stride(surface.get());
     _drawn.assign(static_cast<std::size_t>(width) * height, false);
@@ -334,6 +480,9 @@ void SvgPiece::measureDrawing()
             bottom = std::max(bottom, y);
         }
     }
+    if (!measure) {
+        return;
+    }
     Rectangle bounds;
     bool any = false;
     if (right >= 0) {
@@ -360,12 +509,22 @@ void SvgPiece::measureDrawing()
     _bounds = bounds;
 }
 
+bool SvgPiece::hitsInvisible(Point local) const
+{
+    return std::any_of(_invisibleBoxes.begin(), _invisibleBoxes.end(),
+                       [local](const Rectangle& box) { return box.contains(local.x, local.y); });
+}
+
 bool SvgPiece::hits(Point local) const
 {
-    for (const Rectangle& box : _invisibleBoxes) {
-        if (box.contains(local.x, local.y)) {
-            return true;
-        }
+    if (hitsInvisible(local)) {
+        return true;
+    }
+    if (!_bounds.contains(local.x, local.y)) {
+        return false;
+    }
+    if (_drawn.empty()) {
+        readPixels(false);
     }
     const double u = std::floor(local.x - _area.x);
     const double v = std::floor(local.y - _area.y);
@@ -378,7 +537,7 @@ bool SvgPiece::hits(Point local) const
 
 RasterImage SvgPiece::rasterise(const Matrix& m, const Rectangle& clip) const
 {
-    if (_handle == nullptr || _bounds.isEmpty()) {
+    if (_bounds.isEmpty()) {
         return {};
     }
     // A pixel of margin keeps antialiased edges whole.
@@ -398,7 +557,7 @@ RasterImage SvgPiece::rasterise(const Matrix& m, const Rectangle& clip) const
     const std::string name = _source + ": " + _what;
     const bool upright = m.b == 0.0 && m.c == 0.0 && m.a > 0.0 && m.d > 0.0;
     if (upright && std::abs(m.a - m.d) <= UNIFORM_TOLERANCE * m.a) {
-        const Surface surface = render(_handle, _area, x1 - x0, y1 - y0, m.a, m.a * _area.x + m.tx - x0,
+        const Surface surface = render(drawing(), _area, x1 - x0, y1 - y0, m.a, m.a * _area.x + m.tx - x0,
                                        m.a * _area.y + m.ty - y0, name);
         return straightImage(surface.get(), x0, y0);
     }
@@ -422,7 +581,7 @@ RasterImage SvgPiece::rasterise(const Matrix& m, const Rectangle& clip) const
     }
     const int width = std::max(1, static_cast<int>(std::ceil(local.width * scale)));
     const int height = std::max(1, static_cast<int>(std::ceil(local.height * scale)));
-    const Surface picture = render(_handle, _area, width, height, scale, scale * (_area.x - local.x),
+    const Surface picture = render(drawing(), _area, width, height, scale, scale * (_area.x - local.x),
                                    scale * (_area.y - local.y), name);
     Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, x1 - x0, y1 - y0));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
@@ -437,7 +596,11 @@ RasterImage SvgPiece::rasterise(const Matrix& m, const Rectangle& clip) const
     cairo_translate(cr, local.x, local.y);
     cairo_scale(cr, 1.0 / scale, 1.0 / scale);
     cairo_set_source_surface(cr, picture.get(), 0.0, 0.0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    // Squeezed by less than half, interpolation keeps every line; past that the picture is
+    // averaged down (several times slower).
+    const double squeeze = std::min(std::hypot(m.a, m.b), std::hypot(m.c, m.d)) / scale;
+    cairo_pattern_set_filter(cairo_get_source(cr),
+                             squeeze >= 0.5 ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_GOOD);
     cairo_paint(cr);
     cairo_destroy(cr);
     cairo_surface_flush(surface.get());

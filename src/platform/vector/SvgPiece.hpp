@@ -45,22 +45,31 @@ public:
     // of at least HIT_ALPHA (at one pixel per local unit), and anywhere in the box of a shape drawn
     // fully transparent (opacity 0, or neither fill nor stroke showing).
     bool hits(Point local) const;
+    // Whether the point (local coordinates) lies in the box of one of its invisible shapes.
+    bool hitsInvisible(Point local) const;
 
     // Draws the piece with toPixels mapping local coordinates to target pixels, keeping only the
     // part inside clipPixels (target pixels). An empty image when nothing of it lies inside.
     RasterImage rasterise(const Matrix& toPixels, const Rectangle& clipPixels) const;
 
 private:
-    void measureDrawing();
+    _RsvgHandle* drawing() const;
+    // Draws the piece at one pixel per unit: the pixels that take the pointer, and the extent of
+    // the ink (bounds, when measure is true).
+    void readPixels(bool measure) const;
 
-    _RsvgHandle* _handle = nullptr;
+    // The document to draw, until it is first drawn; then its handle. Both are made when first
+    // needed (main thread only): most pieces of a clip's frames are never shown.
+    mutable std::string _document;
+    mutable _RsvgHandle* _handle = nullptr;
     // The document's page in local units, whole numbers holding all of the drawing: librsvg draws
     // effects (group opacity, masks) within the page only.
     Rectangle _area;
-    Rectangle _bounds;
+    mutable Rectangle _bounds;
     std::vector<Rectangle> _invisibleBoxes;
-    // One flag per local unit of _area, row by row: drawn at least HIT_ALPHA there.
-    std::vector<bool> _drawn;
+    // One flag per local unit of _area, row by row: drawn at least HIT_ALPHA there. Empty until
+    // the first hit test that needs it.
+    mutable std::vector<bool> _drawn;
     std::string _source;
     std::string _what;
 };
