@@ -13,25 +13,75 @@ namespace platform {
 namespace {
 // A change of drawing scale below this is taken as the same scale (no rebuild, no filtering).
 constexpr double SCALE_TOLERANCE = 1e-6;
+
+// The target pixels covered by a local rectangle under matrix m.
+Rectangle targetBounds(const Matrix& m, const Rectangle& r)
+{
+    const Point p0 = m.transform(r.x, r.y);
+    const Point p1 = m.transform(r.right(), r.y);
+    const Point p2 = m.transform(r.right(), r.bottom());
+    const Point p3 = m.transform(r.x, r.bottom());
+    const double minX = std::min({p0.x, p1.x, p2.x, p3.x});
+    const double minY = std::min({p0.y, p1.y, p2.y, p3.y});
+    return {minX, minY, std::max({p0.x, p1.x, p2.x, p3.x}) - minX, std::max({p0.y, p1.y, p2.y, p3.y}) - minY};
+}
+
+// The part of the render target being drawn on: the clip, or the whole target.
+Rectangle viewOf(Renderer& renderer)
+{
+    SDL_Renderer* sdl = renderer.sdl();
+    if (SDL_RenderIsClipEnabled(sdl) == SDL_TRUE) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(sdl, &clip);
+        if (clip.w > 0 && clip.h > 0) {
+            return {double(clip.x), double(clip.y), double(clip.w), double(clip.h)};
+        }
+    }
+    return {0.0, 0.0, double(renderer.outputWidth()), double(renderer.outputHeight())};
+}
+
+Rectangle grown(const Rectangle& r, double by)
+{
+    return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+}
+
 } // namespace
 
 void Sprite::flatten()
 {
     _flattened = true;
     _cacheValid = false;
+    _chunks.clear();
 }
 
 void Sprite::unflatten()
 {
     _flattened = false;
     _cacheValid = false;
-    _cache.reset();
+    _chunks.clear();
 }
 
 void Sprite::dispose()
 {
     unflatten();
     DisplayObjectContainer::dispose();
+}
+
+int Sprite::cachedChunks() const
+{
+    return static_cast<int>(std::count_if(_chunks.begin(), _chunks.end(),
+                                          [](const Chunk& c) { return c.texture.get() != nullptr; }));
+}
+
+std::size_t Sprite::cachedPixels() const
+{
+    std::size_t pixels = 0;
+    for (const Chunk& c : _chunks) {
+        if (c.texture.get() != nullptr) {
+            pixels += static_cast<std::size_t>(c.width) * c.height;
+        }
+    }
+    return pixels;
 }
 
 void Sprite::render(Renderer& renderer, const RenderState& state)
@@ -45,44 +95,81 @@ void Sprite::render(Renderer& renderer, const RenderState& state)
     const double sy = std::hypot(m.c, m.d);
     const bool sameScale =
         std::abs(sx - _cacheScaleX) < SCALE_TOLERANCE && std::abs(sy - _cacheScaleY) < SCALE_TOLERANCE;
-    if (!_cacheValid || !_cache.belongsTo(renderer) || !sameScale) {
-        buildCache(renderer, sx, sy);
-    }
-    SDL_Texture* texture = _cache.get();
-    if (texture == nullptr) {
-        return;
+    const bool sameRenderer = _cacheRenderer == &renderer && _cacheRendererAlive.alive();
+    if (!_cacheValid || !sameRenderer || !sameScale) {
+        layOutCache(renderer, sx, sy);
     }
     const bool axisAligned = std::abs(m.b) < SCALE_TOLERANCE && std::abs(m.c) < SCALE_TOLERANCE;
     const Smoothing smoothing = axisAligned && sameScale ? Smoothing::NONE : Smoothing::BILINEAR;
-    renderer.drawQuad(m, _cacheBounds, texture, {0.0, 0.0, 1.0, 1.0}, 0xffffff, state.alpha, state.blendMode,
-                      smoothing);
+    const Rectangle view = viewOf(renderer);
+    const Rectangle wanted = grown(view, CHUNK_MARGIN);
+    const Rectangle kept = grown(view, 2.0 * CHUNK_MARGIN);
+    for (Chunk& chunk : _chunks) {
+        const Rectangle onTarget = targetBounds(m, chunk.local);
+        if (!_eager) {
+            if (!chunk.made && onTarget.intersects(wanted)) {
+                makeChunk(renderer, chunk);
+            } else if (chunk.made && !onTarget.intersects(kept)) {
+                chunk.texture.reset();
+                chunk.made = false;
+            }
+        }
+        SDL_Texture* texture = chunk.texture.get();
+        if (texture == nullptr || !onTarget.intersects(view)) {
+            continue;
+        }
+        renderer.drawQuad(m, chunk.local, texture, {0.0, 0.0, 1.0, 1.0}, 0xffffff, state.alpha,
+                          state.blendMode, smoothing);
+    }
 }
 
-void Sprite::buildCache(Renderer& renderer, double scaleX, double scaleY)
+void Sprite::layOutCache(Renderer& renderer, double scaleX, double scaleY)
 {
-    _cache.reset();
+    _chunks.clear();
     _cacheValid = true;
+    _cacheRenderer = &renderer;
+    _cacheRendererAlive = renderer.watch();
     _cacheScaleX = scaleX;
     _cacheScaleY = scaleY;
     _cacheBounds = getBounds(this);
     if (_cacheBounds.isEmpty() || scaleX <= 0.0 || scaleY <= 0.0) {
         return;
     }
-    int w = static_cast<int>(std::ceil(_cacheBounds.width * scaleX));
-    int h = static_cast<int>(std::ceil(_cacheBounds.height * scaleY));
-    double sx = scaleX;
-    double sy = scaleY;
-    if (const int limit = renderer.maxTextureSize(); limit > 0 && (w > limit || h > limit)) {
-        // Too big for the GPU: the cache gets fewer pixels and is stretched when drawn.
-        const double shrink = static_cast<double>(limit) / std::max(w, h);
-        w = std::max(1, static_cast<int>(w * shrink));
-        h = std::max(1, static_cast<int>(h * shrink));
-        sx = w / _cacheBounds.width;
-        sy = h / _cacheBounds.height;
+    const int w = std::max(1, static_cast<int>(std::ceil(_cacheBounds.width * scaleX)));
+    const int h = std::max(1, static_cast<int>(std::ceil(_cacheBounds.height * scaleY)));
+    int side = CHUNK_PIXELS;
+    if (const int limit = renderer.maxTextureSize(); limit > 0) {
+        side = std::min(side, limit);
     }
-    w = std::max(1, w);
-    h = std::max(1, h);
+    // Pixels per point of the chunks: the whole cache spans exactly w × h pixels.
+    const double px = w / _cacheBounds.width;
+    const double py = h / _cacheBounds.height;
+    for (int y = 0; y < h; y += side) {
+        for (int x = 0; x < w; x += side) {
+            Chunk chunk;
+            chunk.x = x;
+            chunk.y = y;
+            chunk.width = std::min(side, w - x);
+            chunk.height = std::min(side, h - y);
+            chunk.local = {_cacheBounds.x + x / px, _cacheBounds.y + y / py, chunk.width / px,
+                           chunk.height / py};
+            _chunks.push_back(std::move(chunk));
+        }
+    }
+    _eager = static_cast<long long>(w) * h <= EAGER_PIXELS;
+    if (_eager) {
+        for (Chunk& chunk : _chunks) {
+            makeChunk(renderer, chunk);
+        }
+    }
+}
 
+void Sprite::makeChunk(Renderer& renderer, Chunk& chunk)
+{
+    chunk.made = true;
+    chunk.texture.reset();
+    const int w = chunk.width;
+    const int h = chunk.height;
     SDL_Renderer* sdl = renderer.sdl();
     SDL_Texture* target = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (target == nullptr) {
@@ -96,10 +183,23 @@ void Sprite::buildCache(Renderer& renderer, double scaleX, double scaleY)
     SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
     SDL_RenderClear(sdl);
 
+    const double px = chunk.width / chunk.local.width;
+    const double py = chunk.height / chunk.local.height;
     RenderState inner;
-    inner.matrix = Matrix::translation(-_cacheBounds.x, -_cacheBounds.y).then(Matrix::scaling(sx, sy));
+    inner.matrix = Matrix::translation(-chunk.local.x, -chunk.local.y).then(Matrix::scaling(px, py));
     renderer.beginCache();
-    renderChildren(renderer, inner);
+    // Only the children over the chunk: a chunk of a stage-wide layer meets a tenth of its tiles.
+    for (const auto& child : children()) {
+        if (!child->visible() || child->alpha() <= 0.0 || child->scaleX() == 0.0 || child->scaleY() == 0.0 ||
+            !child->bounds().intersects(chunk.local)) {
+            continue;
+        }
+        RenderState s;
+        s.matrix = child->transformationMatrix().then(inner.matrix);
+        s.alpha = inner.alpha * child->alpha();
+        s.blendMode = child->blendMode() == BlendMode::AUTO ? inner.blendMode : child->blendMode();
+        child->render(renderer, s);
+    }
     renderer.flush();
     renderer.endCache();
 
@@ -113,8 +213,12 @@ void Sprite::buildCache(Renderer& renderer, double scaleX, double scaleY)
     if (!read) {
         return;
     }
+    bool blank = true;
     for (Uint32& p : pixels) {
         const Uint32 a = p >> 24;
+        if (a != 0) {
+            blank = false;
+        }
         if (a == 0 || a == 255) {
             continue;
         }
@@ -122,14 +226,16 @@ void Sprite::buildCache(Renderer& renderer, double scaleX, double scaleY)
         p = (a << 24) | (unmultiply((p >> 16) & 0xff) << 16) | (unmultiply((p >> 8) & 0xff) << 8) |
             unmultiply(p & 0xff);
     }
+    if (blank) {
+        // Nothing to draw: the chunk keeps no texture (an empty stretch of a sparse layer).
+        return;
+    }
     SDL_Texture* cache = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
     if (cache == nullptr) {
         return;
     }
     SDL_UpdateTexture(cache, nullptr, pixels.data(), w * 4);
-    _cache = GpuTexture(renderer, cache);
-    _cacheScaleX = scaleX;
-    _cacheScaleY = scaleY;
+    chunk.texture = GpuTexture(renderer, cache);
 }
 
 } // namespace platform

@@ -3,7 +3,9 @@
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/GpuTexture.hpp"
 
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -12,8 +14,23 @@ namespace platform {
 // children in between do not show. The cache is made at the first draw after flatten (so a
 // sprite may be flattened before there is a window) and again when the sprite is drawn at
 // another scale.
+//
+// The cache is a grid of chunks of at most CHUNK_PIXELS × CHUNK_PIXELS, each its own texture, so
+// that a flattened layer as wide as a whole stage stays within the GPU's texture limits and only
+// the chunks in view are drawn. A cache of up to EAGER_PIXELS pixels is made whole at the first
+// draw. A larger one is made chunk by chunk as each chunk comes within CHUNK_MARGIN pixels of the
+// view, and a chunk that falls more than twice that outside the view is let go (and made again
+// if it returns): its memory stays a few chunks whatever the sprite's size, and each chunk shows
+// the children as they were when that chunk was made.
 class Sprite : public DisplayObjectContainer {
 public:
+    // Largest side of one cache chunk, pixels.
+    static constexpr int CHUNK_PIXELS = 1024;
+    // Largest cache made whole at the first draw, pixels (2048 × 2048, 16 MiB).
+    static constexpr long long EAGER_PIXELS = 2048LL * 2048LL;
+    // How far outside the view a chunk of a large cache is made, pixels of the render target.
+    static constexpr int CHUNK_MARGIN = 256;
+
     // Display objects live in std::shared_ptr (std::make_shared<Sprite>()).
     Sprite() = default;
 
@@ -23,19 +40,39 @@ public:
     void unflatten();
     bool isFlattened() const { return _flattened; }
 
+    // Chunks of the cache that hold a texture now, and their pixels, for tests and benchmarks.
+    int cachedChunks() const;
+    std::size_t cachedPixels() const;
+
     void render(Renderer& renderer, const RenderState& state) override;
     void dispose() override;
 
 private:
-    void buildCache(Renderer& renderer, double scaleX, double scaleY);
+    struct Chunk {
+        // Pixels of the whole cache that the chunk covers.
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+        // The same area in local points.
+        Rectangle local;
+        GpuTexture texture;
+        bool made = false;
+    };
+
+    void layOutCache(Renderer& renderer, double scaleX, double scaleY);
+    void makeChunk(Renderer& renderer, Chunk& chunk);
 
     bool _flattened = false;
     bool _cacheValid = false;
-    GpuTexture _cache;
-    // The children's bounds in local points when the cache was made, and the pixels per point.
+    // The children's bounds in local points when the cache was laid out, and its pixels per point.
     Rectangle _cacheBounds;
     double _cacheScaleX = 0.0;
     double _cacheScaleY = 0.0;
+    bool _eager = true;
+    const Renderer* _cacheRenderer = nullptr;
+    LifeToken::Watch _cacheRendererAlive;
+    std::vector<Chunk> _chunks;
 };
 
 } // namespace platform

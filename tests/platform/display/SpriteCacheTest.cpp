@@ -1,0 +1,93 @@
+// A flattened sprite larger than one cache chunk: drawn the same, within the GPU's limits, and
+// with only a few chunks held when it is far larger than the view.
+#include "platform/display/Quad.hpp"
+#include "platform/display/Renderer.hpp"
+#include "platform/display/Sprite.hpp"
+#include "support/HeadlessHarness.hpp"
+
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+using platform::Quad;
+using platform::Sprite;
+using platform::test::HeadlessHarness;
+
+namespace {
+
+// A strip of quads 64 points wide in three colours, as wide and tall as asked.
+std::shared_ptr<Sprite> stripes(int width, int height)
+{
+    auto sprite = std::make_shared<Sprite>();
+    const std::uint32_t colours[] = {0xc04020, 0x20a040, 0x3050d0};
+    for (int x = 0, i = 0; x < width; x += 64, ++i) {
+        auto quad = std::make_shared<Quad>(64, height - (i % 5) * 40, colours[i % 3]);
+        quad->setX(x);
+        quad->setY((i % 5) * 40);
+        sprite->addChild(quad);
+    }
+    return sprite;
+}
+
+// The frame with the sprite drawn child by child, then flattened.
+std::pair<std::vector<std::uint32_t>, std::vector<std::uint32_t>> bothWays(HeadlessHarness& h, Sprite& sprite)
+{
+    sprite.unflatten();
+    h.step();
+    auto plain = h.pixels();
+    sprite.flatten();
+    h.step();
+    return {plain, h.pixels()};
+}
+
+} // namespace
+
+TEST(SpriteCache, ASpriteWiderThanAChunkIsMadeWholeAndDrawsTheSame)
+{
+    HeadlessHarness h;
+    auto sprite = stripes(2500, 300);
+    sprite->setX(-900); // chunk edges at screen x 124 and 1148
+    sprite->setY(100);
+    h.stage().addChild(sprite);
+    const auto [plain, flat] = bothWays(h, *sprite);
+    EXPECT_EQ(plain, flat);
+    EXPECT_EQ(sprite->cachedChunks(), 3);
+    h.runtime().renderer().resetDrawCalls();
+    h.step();
+    EXPECT_EQ(h.runtime().renderer().drawCalls(), 2) << "the chunk out of view is not drawn";
+
+    // The whole look is frozen at the first draw, the chunk out of view included.
+    const auto before = h.pixels();
+    std::static_pointer_cast<Quad>(sprite->getChildAt(-1))->setColor(0xffffff);
+    sprite->setX(-1800);
+    h.step();
+    sprite->setX(-900);
+    h.step();
+    EXPECT_EQ(h.pixels(), before);
+}
+
+TEST(SpriteCache, AStageWideLayerHoldsOnlyTheChunksNearTheView)
+{
+    HeadlessHarness h;
+    // As wide and tall as a flattened layer of a stage map: 404 × 27 cells of 32 pixels.
+    auto layer = stripes(404 * 32, 27 * 32);
+    layer->setY(-180);
+    h.stage().addChild(layer);
+    for (const double x : {0.0, -6000.0, -12128.0}) {
+        layer->setX(x);
+        const auto [plain, flat] = bothWays(h, *layer);
+        EXPECT_EQ(plain, flat) << "camera " << -x;
+        EXPECT_LE(layer->cachedChunks(), 2) << "camera " << -x;
+    }
+    // Scrolling across the whole layer keeps at most three chunks, whose pixels stay within
+    // three chunks of 1024 × 864.
+    std::size_t most = 0;
+    for (int x = 0; x < 12128; x += 64) {
+        layer->setX(-x);
+        h.step();
+        most = std::max(most, layer->cachedPixels());
+    }
+    EXPECT_LE(most, 3u * 1024 * 864);
+    EXPECT_GT(most, 0u);
+}
