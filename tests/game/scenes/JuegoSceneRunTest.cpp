@@ -204,7 +204,7 @@ TEST_F(JuegoSceneRunTest, TheTeardownReleasesEverythingAndCancelsWhatWasSchedule
     scene->addFinEscenario();
     scene->ponerMusicaMonstruo();
     const auto control = scene->control;
-    scene->disposeScene();
+    dispose();
     EXPECT_EQ(*log, (std::vector<std::string>{"remove dormant"}));
     EXPECT_TRUE(scene->inactiveComponentsCollection.empty());
     EXPECT_TRUE(scene->componentsInfo.empty());
