@@ -36,7 +36,10 @@
 //
 // mostrarBarraMonstruo(n): barraMonstruo = a BarraMonstruoComponent(*this, n); its addToScene().
 // quitarBarraMonstruo(olvidar): the bar's removeFromScene(), and with olvidar barraMonstruo = none.
+#include "game/Components/BolaHechizo/BolaHechizo.hpp"
 #include "game/scenes/JuegoScene.hpp"
+
+#include <memory>
 
 namespace game {
 
@@ -48,8 +51,12 @@ void JuegoScene::addRayo(int /*x*/, int /*y*/, MonstruoFinal2Component& /*boss*/
 {
 }
 
-void JuegoScene::addBolaHechizo(int /*x*/, int /*y*/)
+void JuegoScene::addBolaHechizo(int x, int y)
 {
+    const int S = spawnCameraY();
+    auto bola = std::make_shared<BolaHechizo>(x, y - S, *this, S);
+    bola->addToScene();
+    componentsCollection.push_back(bola);
 }
 
 void JuegoScene::sacarEnemigoMonstruo1(int /*x*/, int /*y*/, MonstruoFinal1Component& /*boss*/)
