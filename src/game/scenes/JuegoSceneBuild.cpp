@@ -2,8 +2,13 @@
 // its platform edges, the containers, the object table and the start of the run.
 #include "game/Assets.hpp"
 #include "game/Components/BoteNubrikaComponent.hpp"
+#include "game/Components/Bruja/BrujaComponent.hpp"
 #include "game/Components/Component.hpp"
+#include "game/Components/Fantasma/FantasmaComponent.hpp"
+#include "game/Components/Gargola/GargolaComponent.hpp"
+#include "game/Components/Mago/MagoComponent.hpp"
 #include "game/Components/ProtaComponente.hpp"
+#include "game/Components/Vampiro/VampiroComponent.hpp"
 #include "game/Global.hpp"
 #include "game/MyContactListener.hpp"
 #include "game/scenes/JuegoScene.hpp"
@@ -120,6 +125,34 @@ void hacerProta(JuegoScene& s, const JuegoScene::MapObject& o)
 
 const Fila FILAS[] = {
     {"prota", hacerProta},
+    {"fantasma",
+     [](JuegoScene& s, const JuegoScene::MapObject& o) {
+         dormido(s, std::make_shared<FantasmaComponent>(o.x, o.y - o.S + 15, o.T("min"), o.T("max"),
+                                                        o.T("minY"), o.T("maxY"), s, o.S));
+     }},
+    {"gargola",
+     [](JuegoScene& s, const JuegoScene::MapObject& o) {
+         dormido(s, std::make_shared<GargolaComponent>(o.x, o.y - o.S + 50, o.T("min"), o.T("max"),
+                                                       o.T("minY"), o.T("maxY"), o.text("lado"), s, o.S));
+     }},
+    {"bruja",
+     [](JuegoScene& s, const JuegoScene::MapObject& o) {
+         dormido(s, std::make_shared<BrujaComponent>(o.x, o.y - o.S + 15, o.T("min"), o.T("max"), o.T("minY"),
+                                                     o.T("maxY"), s, o.S));
+     }},
+    {"mago",
+     [](JuegoScene& s, const JuegoScene::MapObject& o) {
+         dormido(s, std::make_shared<MagoComponent>(o.P("pos1X"), o.P("pos1Y"), o.P("pos2X"), o.P("pos2Y"),
+                                                    o.P("pos3X"), o.P("pos3Y"), s, o.S));
+     }},
+    {"vampiro",
+     [](JuegoScene& s, const JuegoScene::MapObject& o) {
+         auto vampiro = std::make_shared<VampiroComponent>(o.x, o.y - o.S + 30, o.T("min"), o.T("max"),
+                                                           o.T("minY"), o.T("maxY"), s, o.S);
+         vampiro->noLimitMinX = o.isTrue("noLimitMinX");
+         vampiro->noLimitMaxX = o.isTrue("noLimitMaxX");
+         dormido(s, vampiro);
+     }},
     {"bote_nubrika",
      [](JuegoScene& s, const JuegoScene::MapObject& o) {
          dormido(s, std::make_shared<BoteNubrikaComponent>(o.x, o.y - o.S + 5, s, o.S));
