@@ -86,13 +86,13 @@ std::shared_ptr<platform::TextureAtlas> Assets::getAtlas(const std::string& text
     return atlas;
 }
 
-std::vector<std::shared_ptr<platform::Texture>> Assets::getTextures(const std::string& textureKey,
-                                                                   const std::string& xmlKey, std::string_view prefix)
+std::vector<std::shared_ptr<platform::Texture>>
+Assets::getTextures(const std::string& textureKey, const std::string& xmlKey, std::string_view prefix)
 {
     auto textures = getAtlas(textureKey, xmlKey)->getTextures(prefix);
     if (textures.empty()) {
-        throw std::runtime_error("Assets: el atlas " + xmlKey + " no tiene ninguna región que empiece por \"" +
-                                 std::string(prefix) + "\"");
+        throw std::runtime_error("Assets: el atlas " + xmlKey +
+                                 " no tiene ninguna región que empiece por \"" + std::string(prefix) + "\"");
     }
     return textures;
 }

@@ -57,9 +57,8 @@ public:
     // The textures of the atlas whose region names begin with prefix, in name order (the frames of a
     // clip; the first is "the first texture named" prefix). Throws std::runtime_error naming the XML
     // key and the prefix when the atlas has none.
-    static std::vector<std::shared_ptr<platform::Texture>> getTextures(const std::string& textureKey,
-                                                                       const std::string& xmlKey,
-                                                                       std::string_view prefix);
+    static std::vector<std::shared_ptr<platform::Texture>>
+    getTextures(const std::string& textureKey, const std::string& xmlKey, std::string_view prefix);
     // Releases every cached texture and empties the texture cache, then releases every cached atlas
     // and empties the atlas cache.
     static void disposeAll();

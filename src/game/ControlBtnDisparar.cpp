@@ -11,7 +11,8 @@ namespace game {
 
 ControlBtnDisparar::ControlBtnDisparar()
 {
-    _boton = std::make_shared<platform::Image>(Assets::getAtlas("Botones", "BotonesXML")->getTextures("control2").at(0));
+    _boton = std::make_shared<platform::Image>(
+        Assets::getAtlas("Botones", "BotonesXML")->getTextures("control2").at(0));
     _boton->setSmoothing(Global::suavizadoValue);
     _boton->setScaleX(2.0);
     _boton->setScaleY(2.0);

@@ -12,8 +12,8 @@ class TouchEvent;
 namespace game {
 
 // The on-screen shoot button on the GPU stage (logical 800 × 600 points, not scaled with the play
-// scene): the shoot button, left of the jump button. It is pressed from a touch's beginning to its end, even when the finger slides
-// off it.
+// scene): the shoot button, left of the jump button. It is pressed from a touch's beginning to its end, even
+// when the finger slides off it.
 class ControlBtnDisparar final : public platform::Sprite {
 public:
     // Builds the image ("control2", scale 2, alpha 0.5), pivots the control at its centre and places

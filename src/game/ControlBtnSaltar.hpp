@@ -12,8 +12,8 @@ class TouchEvent;
 namespace game {
 
 // The on-screen jump button on the GPU stage (logical 800 × 600 points, not scaled with the play
-// scene): the jump button, at the bottom right corner. It is pressed from a touch's beginning to its end, even when the finger slides
-// off it.
+// scene): the jump button, at the bottom right corner. It is pressed from a touch's beginning to its end,
+// even when the finger slides off it.
 class ControlBtnSaltar final : public platform::Sprite {
 public:
     // Builds the image ("control3", scale 2, alpha 0.5), pivots the control at its centre and places

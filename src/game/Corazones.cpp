@@ -8,7 +8,8 @@ namespace game {
 
 Corazones::Corazones()
 {
-    const auto textures = Assets::getAtlas("Miscelanea_Sheet_BMP", "Miscelanea_Sheet_XML")->getTextures("corazon");
+    const auto textures =
+        Assets::getAtlas("Miscelanea_Sheet_BMP", "Miscelanea_Sheet_XML")->getTextures("corazon");
     double x = 5.0;
     for (auto& corazon : _corazones) {
         corazon = std::make_shared<platform::MovieClip>(textures, 1.0);

@@ -1,5 +1,6 @@
 #include "game/Global.hpp"
 
+#include "platform/app/Device.hpp"
 #include "platform/app/Runtime.hpp"
 #include "platform/services/AnalyticsTracker.hpp"
 #include "platform/services/OsInfo.hpp"
@@ -22,7 +23,7 @@ std::weak_ptr<FinNivel> Global::finPantalla;
 std::shared_ptr<platform::AnalyticsTracker> Global::tracker;
 std::string Global::gaId;
 platform::Runtime* Global::runtime = nullptr;
-const platform::OsInfo* Global::osInfo = nullptr;
+const platform::Device* Global::device = nullptr;
 
 platform::Point Global::resolution;
 bool Global::suavizado = true;
@@ -88,13 +89,13 @@ platform::Stage& Global::gpuStage()
 namespace {
 
 // The OS description in small letters; nullopt when there is none to read or reading it fails.
-std::optional<std::string> lowerDescription(const platform::OsInfo* info)
+std::optional<std::string> lowerDescription(const platform::Device* device)
 {
-    if (info == nullptr) {
+    if (device == nullptr || !device->os) {
         return std::nullopt;
     }
     try {
-        std::string text = info->description();
+        std::string text = device->os->description();
         std::transform(text.begin(), text.end(), text.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         return text;
@@ -107,7 +108,7 @@ std::optional<std::string> lowerDescription(const platform::OsInfo* info)
 
 void Global::setLowIphone()
 {
-    const auto text = lowerDescription(osInfo);
+    const auto text = lowerDescription(device);
     if (!text) {
         return;
     }
@@ -122,7 +123,7 @@ void Global::setLowIphone()
 
 void Global::setLineasIpad()
 {
-    const auto text = lowerDescription(osInfo);
+    const auto text = lowerDescription(device);
     if (text && text->find("ipad") != std::string::npos) {
         isIpad = true;
     }
@@ -231,7 +232,7 @@ void Global::reset()
     tracker.reset();
     gaId.clear();
     runtime = nullptr;
-    osInfo = nullptr;
+    device = nullptr;
     resolution = {};
     suavizado = true;
     suavizadoValue = "bilinear";

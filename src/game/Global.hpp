@@ -8,8 +8,8 @@
 
 namespace platform {
 class AnalyticsTracker;
+struct Device;
 class Juggler;
-class OsInfo;
 class Runtime;
 class Scheduler;
 class Stage;
@@ -70,9 +70,10 @@ public:
     // The platform runtime (not owned): set by the app before anything else of the game runs,
     // and by the tests' fixtures. The accessors below throw std::logic_error while it is null.
     static platform::Runtime* runtime;
-    // The operating system's description (not owned), read by the two device tests; set with the
-    // runtime. While it is null the device tests change nothing.
-    static const platform::OsInfo* osInfo;
+    // The machine's services (not owned): sound, records, settings, the OS description and the
+    // rest; set by the app with the runtime, and by the tests that need it. The device tests read
+    // its OS description; while it is null they change nothing.
+    static const platform::Device* device;
 
     static platform::Runtime& rt();
     // Wall-clock tweens and delayed calls: they run on while the game is paused.

@@ -58,8 +58,8 @@ bool MyContactListener::PreSolve(kit::BFContact& contact)
     return true;
 }
 
-bool MyContactListener::colisionesProta(kit::BFContact& contact, const JuegoScene& juego, ProtaComponente& prota,
-                                        kit::BFBody& other)
+bool MyContactListener::colisionesProta(kit::BFContact& contact, const JuegoScene& juego,
+                                        ProtaComponente& prota, kit::BFBody& other)
 {
     const int otherTipo = tipo(other);
     if (otherTipo == JuegoScene::NORMAL_PLATFORM_APLASTADORA) {
@@ -83,8 +83,8 @@ bool MyContactListener::colisionesProta(kit::BFContact& contact, const JuegoScen
         return otherTipo != JuegoScene::ONE_SIDE_PLATFORM;
     }
     const kit::BFBody& heroBody = *prota.body;
-    if (heroBody.getVelY() < 0.0 &&
-        (&other == juego.bodyPlataformasOneSide.get() || &other == juego.bodyPlataformasOneSideNoBajar.get())) {
+    if (heroBody.getVelY() < 0.0 && (&other == juego.bodyPlataformasOneSide.get() ||
+                                     &other == juego.bodyPlataformasOneSideNoBajar.get())) {
         return false;
     }
     // A contact without a point reports 0, and so does a point exactly at y 0: both are kept.

@@ -1,5 +1,6 @@
 #include "game/Global.hpp"
 
+#include "platform/app/Device.hpp"
 #include "platform/services/FixedOsInfo.hpp"
 #include "platform/services/OsInfo.hpp"
 #include "platform/services/RecordingAnalyticsTracker.hpp"
@@ -25,13 +26,13 @@ protected:
 
     void describe(const std::string& description)
     {
-        _os = std::make_unique<platform::FixedOsInfo>(description);
-        Global::osInfo = _os.get();
+        _device.os = std::make_shared<platform::FixedOsInfo>(description);
+        Global::device = &_device;
         Global::setLowIphone();
         Global::setLineasIpad();
     }
 
-    std::unique_ptr<platform::OsInfo> _os;
+    platform::Device _device;
 };
 
 struct DeviceCase {
@@ -70,8 +71,8 @@ public:
 TEST_F(GlobalTest, AnOsDescriptionThatCannotBeReadLeavesTheFlags)
 {
     Global::isIpad = true;
-    ThrowingOsInfo broken;
-    Global::osInfo = &broken;
+    _device.os = std::make_shared<ThrowingOsInfo>();
+    Global::device = &_device;
     EXPECT_NO_THROW(Global::setLowIphone());
     EXPECT_NO_THROW(Global::setLineasIpad());
     EXPECT_TRUE(Global::suavizado);

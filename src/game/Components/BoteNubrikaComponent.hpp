@@ -17,7 +17,8 @@ class JuegoScene;
 // The brand's jar: a pickup placed in the map that gives the hero the power-up and 500 points, and
 // then flies to the HUD (or vanishes when he already holds the power-up). Dormant until its screen
 // x falls below 900, active until taken or past x -80.
-class BoteNubrikaComponent final : public Component, public std::enable_shared_from_this<BoteNubrikaComponent> {
+class BoteNubrikaComponent final : public Component,
+                                   public std::enable_shared_from_this<BoteNubrikaComponent> {
 public:
     // Points the jar gives.
     static constexpr int PUNTOS = 500;

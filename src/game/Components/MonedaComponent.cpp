@@ -31,7 +31,8 @@ MonedaComponent::MonedaComponent(int x, int y, JuegoScene& juego, int kind, bool
     _container->setX(x);
     _container->setY(y);
 
-    auto edge = _world->createEdgef(-bodyWidth, bodyHeight, bodyWidth, bodyHeight, 0.0, 0.1, 0.5, 65535, 65535);
+    auto edge =
+        _world->createEdgef(-bodyWidth, bodyHeight, bodyWidth, bodyHeight, 0.0, 0.1, 0.5, 65535, 65535);
     _body = _world->createBody({edge}, kit::BFBody::DYNAMIC, true, false, true);
     _body->setUserData(MyContactListener::UserData{JuegoScene::MONEDA_BODY, this});
     _body->setLinearDamping(0.7);
@@ -120,7 +121,8 @@ void MonedaComponent::hit()
         }
         kit::BAudioManager::playSound(Global::sCorazon);
     } else {
-        _juego.addPuntos(puntos, static_cast<int>(_container->x()) - 40, static_cast<int>(_container->y()) - 65);
+        _juego.addPuntos(puntos, static_cast<int>(_container->x()) - 40,
+                         static_cast<int>(_container->y()) - 65);
         kit::BAudioManager::playSound(Global::sMoneda);
     }
     _removeMe = true;

@@ -38,7 +38,8 @@ constexpr double ARRIBA = -std::numbers::pi / 2.0;
 } // namespace
 
 ProtaComponente::ProtaComponente(int x, int y, JuegoScene& juego, int cameraDesplacement, bool sacarBocadillo)
-    : _juego(juego), _world(juego.pWorld), _cameraDesplacement(cameraDesplacement), _sacarBocadillo(sacarBocadillo)
+    : _juego(juego), _world(juego.pWorld), _cameraDesplacement(cameraDesplacement),
+      _sacarBocadillo(sacarBocadillo)
 {
     crearGraficos();
     if (_sacarBocadillo) {
@@ -52,10 +53,11 @@ ProtaComponente::ProtaComponente(int x, int y, JuegoScene& juego, int cameraDesp
 
 ProtaComponente::~ProtaComponente() = default;
 
-std::shared_ptr<platform::MovieClip> ProtaComponente::crearClip(const std::string& name, const std::string& prefix,
-                                                                double fps, bool loop)
+std::shared_ptr<platform::MovieClip>
+ProtaComponente::crearClip(const std::string& name, const std::string& prefix, double fps, bool loop)
 {
-    auto clip = std::make_shared<platform::MovieClip>(Assets::getTextures(PERSONAJE_BMP, PERSONAJE_XML, prefix), fps);
+    auto clip =
+        std::make_shared<platform::MovieClip>(Assets::getTextures(PERSONAJE_BMP, PERSONAJE_XML, prefix), fps);
     clip->setName(name);
     clip->setLoop(loop);
     clip->setSmoothing(Global::suavizadoValue);
@@ -68,7 +70,8 @@ void ProtaComponente::crearGraficos()
 {
     _container = std::make_shared<platform::Sprite>();
 
-    _sombra = std::make_shared<platform::Image>(Assets::getTextures(PERSONAJE_BMP, PERSONAJE_XML, "sombra").front());
+    _sombra = std::make_shared<platform::Image>(
+        Assets::getTextures(PERSONAJE_BMP, PERSONAJE_XML, "sombra").front());
     _sombra->setSmoothing(Global::suavizadoValue);
     _sombra->setX(SOMBRA_X);
     _sombra->setY(SOMBRA_Y);
@@ -89,7 +92,8 @@ void ProtaComponente::crearGraficos()
     _container->addChild(_quieto);
     _currentAnimation = _quieto;
 
-    _disparo = std::make_shared<platform::Image>(Assets::getTextures(PERSONAJE_BMP, PERSONAJE_XML, "luz01").front());
+    _disparo =
+        std::make_shared<platform::Image>(Assets::getTextures(PERSONAJE_BMP, PERSONAJE_XML, "luz01").front());
     _disparo->setSmoothing(Global::suavizadoValue);
     _disparo->setPivotX(0.0);
     _disparo->setPivotY(_disparo->height() / 2.0);
@@ -107,8 +111,8 @@ void ProtaComponente::crearGraficos()
 
 void ProtaComponente::crearBocadillo()
 {
-    _bocadillo =
-        std::make_shared<platform::Image>(Assets::getTextures(MISCELANEA_BMP, MISCELANEA_XML, "bocadillo").front());
+    _bocadillo = std::make_shared<platform::Image>(
+        Assets::getTextures(MISCELANEA_BMP, MISCELANEA_XML, "bocadillo").front());
     _bocadillo->setSmoothing(Global::suavizadoValue);
     _bocadillo->setPivotY(_bocadillo->height());
     _bocadillo->setX(-15.0);
@@ -118,8 +122,8 @@ void ProtaComponente::crearBocadillo()
     const int height = static_cast<int>(_bocadillo->height());
     const int textX = static_cast<int>(_bocadillo->x() + 15.0);
     const int textY = static_cast<int>(_bocadillo->y() + 30.0 - 285.0);
-    _textoMaquina = std::make_shared<TextoMaquina>(std::string(Global::textoBocadillo), INTERVALO_TEXTO, width,
-                                                   height, textX, textY, nullptr);
+    _textoMaquina = std::make_shared<TextoMaquina>(std::string(Global::textoBocadillo), INTERVALO_TEXTO,
+                                                   width, height, textX, textY, nullptr);
 
     _indicadorContinuar = std::make_shared<platform::MovieClip>(
         Assets::getTextures(MISCELANEA_BMP, MISCELANEA_XML, "indicador"), 8.0);
@@ -178,8 +182,8 @@ void ProtaComponente::onAddedToStage()
 {
     auto& juggler = Global::juggler();
     for (const auto* clip : {&_quieto, &_correr, &_saltar, &_saltarBucle, &_saltarBucleDisparoDerecha,
-                             &_saltarBucleDisparoArriba, &_dispararDerechaBucle, &_dispararArribaBucle, &_recibirHit,
-                             &_morir, &_indicadorContinuar}) {
+                             &_saltarBucleDisparoArriba, &_dispararDerechaBucle, &_dispararArribaBucle,
+                             &_recibirHit, &_morir, &_indicadorContinuar}) {
         if (*clip) {
             juggler.add(*clip);
         }
@@ -193,8 +197,8 @@ void ProtaComponente::onRemovedFromStage()
     }
     auto& juggler = Global::juggler();
     for (const auto* clip : {&_quieto, &_correr, &_saltar, &_saltarBucle, &_saltarBucleDisparoDerecha,
-                             &_saltarBucleDisparoArriba, &_dispararDerechaBucle, &_dispararArribaBucle, &_recibirHit,
-                             &_morir, &_indicadorContinuar}) {
+                             &_saltarBucleDisparoArriba, &_dispararDerechaBucle, &_dispararArribaBucle,
+                             &_recibirHit, &_morir, &_indicadorContinuar}) {
         if (*clip) {
             juggler.remove(**clip);
         }
@@ -548,9 +552,9 @@ void ProtaComponente::removeFromScene()
     if (Global::runtime != nullptr && _disparo) {
         Global::tweens().killTweensOf(*_disparo);
     }
-    for (auto* clip : {&_quieto, &_correr, &_saltar, &_saltarBucle, &_saltarBucleDisparoDerecha,
-                       &_saltarBucleDisparoArriba, &_dispararDerechaBucle, &_dispararArribaBucle, &_recibirHit,
-                       &_morir}) {
+    for (auto* clip :
+         {&_quieto, &_correr, &_saltar, &_saltarBucle, &_saltarBucleDisparoDerecha,
+          &_saltarBucleDisparoArriba, &_dispararDerechaBucle, &_dispararArribaBucle, &_recibirHit, &_morir}) {
         if (*clip) {
             (*clip)->dispose();
         }
@@ -619,7 +623,8 @@ void ProtaComponente::ponerBocata2()
     _textoMaquina2 = std::make_shared<TextoMaquina>(
         std::string(Global::textoBocadillo2), INTERVALO_TEXTO, static_cast<int>(_bocadillo->width()),
         static_cast<int>(_bocadillo->height()), static_cast<int>(_bocadillo->x() + 15.0),
-        static_cast<int>(_bocadillo->y() + 30.0 - 285.0), _life.guard([this] { onCompleteTextoBocadillo2(); }));
+        static_cast<int>(_bocadillo->y() + 30.0 - 285.0),
+        _life.guard([this] { onCompleteTextoBocadillo2(); }));
     _textoMaquina2->addToContainer(*_container);
     escucharToques(false);
     platform::TweenOptions options;

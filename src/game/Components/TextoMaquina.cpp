@@ -36,7 +36,8 @@ std::vector<std::size_t> letras(const std::string& text)
 
 TextoMaquina::TextoMaquina(std::string texto, int interval, int width, int height, int x, int y,
                            std::function<void()> onComplete)
-    : _texto(std::move(texto)), _letras(letras(_texto)), _onComplete(std::move(onComplete)), _interval(interval)
+    : _texto(std::move(texto)), _letras(letras(_texto)), _onComplete(std::move(onComplete)),
+      _interval(interval)
 {
     _mcTexto = std::make_shared<platform::TextField>(width, height, "", fuente(), 25.0, 0x000000);
     _mcTexto->setAutoScale(false);

@@ -340,27 +340,38 @@ private:
     // Closes the intro bubble if the hero's is still up.
     void cerrarBocataSiActiva();
 
-    // The screens' side (overlays, pause button, start overlay, progress record): each call reaches
-    // the screens engineer's classes, and does without them until they exist.
+    // The bosses' side: the health bar's removal (with olvidar the field forgets it too).
+    void quitarBarraMonstruo(bool olvidar);
+
+    // The screens' side (overlays, pause button, start overlay, progress record, the app's
+    // deactivation): each call reaches the screens engineer's classes and the vector layer, and does
+    // without them until they exist.
     void crearPantallas();
+    void layoutPantallas();
     void crearBtnPause();
     void quitarBtnPause();
+    void crearEmpezar();
     void quitarEmpezar();
-    void layoutPantallas();
     void mostrarPausa();
     void ocultarPausa();
     void mostrarGameOver();
     void ocultarGameOver();
+    // The stage-end overlay, with the run's score.
     void mostrarFin();
     void ocultarFin();
     bool gameOverMostrado() const;
     bool finMostrado() const;
+    // Writes the progress record.
     void guardarProgreso();
+    void escucharDesactivacion(bool on);
     void setStageQuality(bool high);
 
+    bool _gameOverMostrado = false;
+    bool _finMostrado = false;
     platform::LifeToken _life;
     platform::ListenerId _keyDownId = 0;
     platform::ListenerId _keyUpId = 0;
+    platform::ListenerId _deactivateId = 0;
 };
 
 } // namespace game

@@ -2,10 +2,14 @@
 
 #include "game/Assets.hpp"
 #include "game/Global.hpp"
+#include "game/scenes/JuegoScene.hpp"
 #include "kit/utils/Audio/BAudioManager.hpp"
 #include "kit/utils/Audio/BMusic.hpp"
 #include "kit/utils/Audio/BSound.hpp"
 #include "kit/utils/Random/BRandom.hpp"
+#include "platform/core/Event.hpp"
+#include "platform/display/EnterFrameEvent.hpp"
+#include "platform/display/Stage.hpp"
 #include "platform/services/RecordingAnalyticsTracker.hpp"
 #include "platform/sound/ManualSound.hpp"
 #include "platform/sound/ManualSoundChannel.hpp"
@@ -30,6 +34,7 @@ GameFixture::GameFixture(int width, int height)
     Assets::disposeAll();
     Assets::setContentScaleFactor(1.0);
     kit::BRandom::seed(20240601);
+    JuegoScene::_puntos = 0;
 
     kit::BAudioManager::init();
     auto music = [this](const char* name) { return std::make_shared<kit::BMusic>(_sounds->load(name)); };
@@ -55,9 +60,41 @@ GameFixture::GameFixture(int width, int height)
 
 GameFixture::~GameFixture()
 {
+    if (_shown) {
+        _shown->disposeScene();
+        _shown->removeFromParent(true);
+        _shown.reset();
+    }
     Assets::disposeAll();
     kit::BAudioManager::init();
     Global::reset();
+}
+
+void GameFixture::show(const std::shared_ptr<JuegoScene>& scene)
+{
+    auto& stage = _harness->stage();
+    if (_shown) {
+        // As GameRoot does on a switch: the scene shown before gets no more frames.
+        _shown->removeFromParent();
+    } else {
+        stage.addEventListener<platform::EnterFrameEvent>(platform::Event::ENTER_FRAME,
+                                                          [this](platform::EnterFrameEvent& e) {
+                                                              if (_shown) {
+                                                                  _shown->update(e.passedTime());
+                                                              }
+                                                          });
+    }
+    _shown = scene;
+    stage.addChild(scene);
+}
+
+std::shared_ptr<JuegoScene> GameFixture::buildStage(int stage)
+{
+    Global::numPantalla = stage;
+    auto scene = JuegoScene::create();
+    show(scene);
+    scene->init();
+    return scene;
 }
 
 int GameFixture::timesPlayed(const std::shared_ptr<kit::BSound>& effect) const
