@@ -75,19 +75,16 @@ void BossArena::healHero()
     prota->cntNoMorir = 0;
 }
 
-void BossArena::seedForDraw(const std::function<bool(int)>& wanted, int skip)
+void BossArena::seedFor(const std::function<bool()>& wanted)
 {
     for (std::uint64_t seed = 1; seed < 100000; ++seed) {
         kit::BRandom::seed(seed);
-        for (int i = 0; i < skip; ++i) {
-            kit::BRandom::getInt(0, 1000);
-        }
-        if (wanted(kit::BRandom::getInt(0, 1000))) {
+        if (wanted()) {
             kit::BRandom::seed(seed);
             return;
         }
     }
-    throw std::logic_error("no seed gives the wanted draw");
+    throw std::logic_error("no seed gives the wanted draws");
 }
 
 } // namespace game::test

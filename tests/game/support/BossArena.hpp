@@ -44,9 +44,10 @@ protected:
     // A hero ready to be hit again: full lives, no invulnerability.
     void healHero();
 
-    // Seeds BRandom so that a getInt(0, 1000) satisfies the predicate when it is the next draw but
-    // `skip` (draws of any range, which each take one number of the sequence).
-    void seedForDraw(const std::function<bool(int)>& wanted, int skip = 0);
+    // Seeds BRandom with the first seed for which the draws that `wanted` makes satisfy it, so that
+    // the code under test makes the same draws next. Every draw, whatever its range, takes one
+    // number of the sequence.
+    void seedFor(const std::function<bool()>& wanted);
 
     std::shared_ptr<JuegoScene> scene;
     std::shared_ptr<ProtaComponente> prota;
