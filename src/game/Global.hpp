@@ -159,18 +159,17 @@ public:
 
     // --- The intro texts of the hero's speech bubble on stage 1, shown as they stand ---
 
-    static constexpr std::string_view textoBocadillo =
-        "Desde hace años, los monstruos del castillo del Conde\n"
-        "aterrorizan a la gente de mi aldea. Noche tras noche\n"
-        "salen de la oscuridad y se cuelan en nuestras casas.\n"
-        "Y nadie se ha atrevido jamás a enfrentarse a ellos...\n"
-        "¡hasta hoy!";
-    static constexpr std::string_view textoBocadillo2 =
-        "Hoy he venido a conquistar su castillo con\n"
-        "un arma secreta: ¡un rotulador mágico cuya\n"
-        "luz los hace desaparecer para siempre!\n"
-        "\n"
-        "¡Preparaos, monstruos, que ahora voy a por vosotros! ";
+    // Each line fits the bubble's width in FUENTE_2 at 25 points.
+    static constexpr std::string_view textoBocadillo = "Desde hace años, los monstruos del castillo\n"
+                                                       "del Conde aterrorizan a la gente de mi aldea.\n"
+                                                       "Noche tras noche salen de la oscuridad y se\n"
+                                                       "cuelan en nuestras casas. Nadie se ha atrevido\n"
+                                                       "jamás a enfrentarse a ellos... ¡hasta hoy!";
+    static constexpr std::string_view textoBocadillo2 = "Hoy he venido a conquistar su castillo con\n"
+                                                        "un arma secreta: ¡un rotulador mágico cuya\n"
+                                                        "luz los hace desaparecer para siempre!\n"
+                                                        "\n"
+                                                        "¡Preparaos, monstruos, ya voy a por vosotros! ";
 
     // --- Device tests, run once at start-up in this order ---
 

@@ -125,7 +125,7 @@ TEST_F(ProtaComponenteTest, TheDropHopPassesOnlyKindOnePlatforms)
         scene->down = false;
         step(60);
         EXPECT_NEAR(feet(), c.fallsThrough ? 480.0 : 320.0, 1.0);
-        scene->disposeScene();
+        dispose();
     }
 }
 
@@ -142,7 +142,7 @@ TEST_F(ProtaComponenteTest, AJumpPassesUpThroughAOneWayTopAndLandsOnIt)
         step(80);
         EXPECT_NEAR(feet(), 384.0, 1.0);
         EXPECT_TRUE(prota->puedeSaltar());
-        scene->disposeScene();
+        dispose();
     }
 }
 
@@ -178,7 +178,7 @@ TEST_F(ProtaComponenteTest, HeldAtTheLeftEdgeAPushGivesTenMetresASecond)
         step();
         EXPECT_EQ(prota->_container->x(), ProtaComponente::PROTA_MIN_X);
         EXPECT_NEAR(prota->body->getVelX(), c.velX, 0.2) << c.right;
-        scene->disposeScene();
+        dispose();
     }
 }
 
@@ -206,7 +206,7 @@ TEST_F(ProtaComponenteTest, ACrusherSideAtTheLeftEdgeKillsAndOtherwiseTheEdgePus
         } else {
             EXPECT_GE(prota->_container->x(), ProtaComponente::PROTA_MIN_X);
         }
-        scene->disposeScene();
+        dispose();
     }
 }
 

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 namespace game::test {
 
@@ -60,11 +61,7 @@ GameFixture::GameFixture(int width, int height)
 
 GameFixture::~GameFixture()
 {
-    if (_shown) {
-        _shown->disposeScene();
-        _shown->removeFromParent(true);
-        _shown.reset();
-    }
+    dispose();
     Assets::disposeAll();
     kit::BAudioManager::init();
     Global::reset();
@@ -73,10 +70,10 @@ GameFixture::~GameFixture()
 void GameFixture::show(const std::shared_ptr<JuegoScene>& scene)
 {
     auto& stage = _harness->stage();
-    if (_shown) {
-        // As GameRoot does on a switch: the scene shown before gets no more frames.
-        _shown->removeFromParent();
-    } else {
+    // As GameRoot does on a switch: the scene shown before is torn down and gets no more frames.
+    dispose();
+    if (!_listening) {
+        _listening = true;
         stage.addEventListener<platform::EnterFrameEvent>(platform::Event::ENTER_FRAME,
                                                           [this](platform::EnterFrameEvent& e) {
                                                               if (_shown) {
@@ -88,6 +85,15 @@ void GameFixture::show(const std::shared_ptr<JuegoScene>& scene)
     stage.addChild(scene);
 }
 
+void GameFixture::dispose()
+{
+    if (_shown) {
+        _shown->disposeScene();
+        _shown->removeFromParent(true);
+        _shown.reset();
+    }
+}
+
 std::shared_ptr<JuegoScene> GameFixture::buildStage(int stage)
 {
     Global::numPantalla = stage;
@@ -95,6 +101,15 @@ std::shared_ptr<JuegoScene> GameFixture::buildStage(int stage)
     show(scene);
     scene->init();
     return scene;
+}
+
+std::string GameFixture::screenshotPath(const std::string& name)
+{
+    const char* chosen = std::getenv("TOVI_SCREENSHOTS");
+    const std::filesystem::path folder =
+        chosen != nullptr ? chosen : std::filesystem::current_path() / "screenshots";
+    std::filesystem::create_directories(folder);
+    return (folder / name).string();
 }
 
 int GameFixture::timesPlayed(const std::shared_ptr<kit::BSound>& effect) const

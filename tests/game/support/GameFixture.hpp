@@ -37,8 +37,13 @@ public:
     void step(int frames = 1) { _harness->step(frames); }
     // Shows the scene on the GPU stage and feeds it every frame's elapsed seconds, as GameRoot does.
     void show(const std::shared_ptr<JuegoScene>& scene);
+    // As GameRoot's switch does: the shown scene's disposeScene, then off the stage and no more frames.
+    void dispose();
     // Makes the play scene of a stage, shows it and builds it (init).
     std::shared_ptr<JuegoScene> buildStage(int stage);
+
+    // Where a screenshot of that name goes: TOVI_SCREENSHOTS, else screenshots/ in the working folder.
+    static std::string screenshotPath(const std::string& name);
 
     // How many times the effect was started (a channel opened for it) since the test began.
     int timesPlayed(const std::shared_ptr<kit::BSound>& effect) const;
@@ -47,6 +52,7 @@ public:
     std::shared_ptr<platform::ManualSoundSystem> _sounds;
     std::shared_ptr<platform::RecordingAnalyticsTracker> _tracker;
     std::shared_ptr<JuegoScene> _shown;
+    bool _listening = false;
 };
 
 } // namespace game::test

@@ -1,0 +1,223 @@
+// The play scene: building a stage from its map, and one frame of stage 1 in play (the hero, the
+// map's objects and 300 more dormant jars along the stage, the camera scrolling 2 pixels a frame).
+// TOVI_ASSETS names the built asset folder.
+//   BM_StageBuild/N     JuegoScene::create and init of stage N, its textures loaded afresh (as after a
+//                       scene switch, which empties the texture cache), then its teardown (not timed).
+//   BM_PlaySceneUpdate  the scene's own frame (physics, camera, touch controls, the three lists,
+//                       the fall check, the map's streaming), without drawing.
+//   BM_PlaySceneFrame   one whole headless frame (offscreen window, software renderer, 800 × 600)
+//                       with the scene in it: input, timers, tweens, the scene's frame, drawing.
+#include "game/Assets.hpp"
+#include "game/Global.hpp"
+#include "game/scenes/JuegoScene.hpp"
+#include "kit/BFTiles/TileMap.hpp"
+#include "kit/utils/Audio/BAudioManager.hpp"
+#include "kit/utils/Audio/BMusic.hpp"
+#include "kit/utils/Audio/BSound.hpp"
+#include "platform/app/Runtime.hpp"
+#include "platform/core/Event.hpp"
+#include "platform/core/ManualClock.hpp"
+#include "platform/display/EnterFrameEvent.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/sound/ManualSoundSystem.hpp"
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr double FRAME_MS = 1000.0 / 60.0;
+constexpr int EXTRA_DORMANT = 300;
+
+// What the app sets up before a scene is built: the runtime, the assets, the sounds.
+class Game final {
+public:
+    Game() : _runtime(options()), _sounds(platform::ManualSoundSystem::create(64))
+    {
+        game::Global::reset();
+        game::Global::runtime = &_runtime;
+        game::Global::resolution = {800.0, 600.0};
+        const char* assets = std::getenv("TOVI_ASSETS");
+        game::Assets::setAssetFolder(assets != nullptr ? assets : "assets");
+        game::Assets::setContentScaleFactor(1.0);
+        kit::BAudioManager::init();
+        auto music = [this](const char* name) { return std::make_shared<kit::BMusic>(_sounds->load(name)); };
+        game::Global::sMusica1 = music("m1");
+        game::Global::sMusica2 = music("m2");
+        game::Global::sMusica3 = music("m3");
+        for (auto* effect :
+             {&game::Global::sSaltar, &game::Global::sGolpe, &game::Global::sCaer, &game::Global::sGanar,
+              &game::Global::sMorir, &game::Global::sGrito1, &game::Global::sGrito2, &game::Global::sMoneda,
+              &game::Global::sRayo, &game::Global::sLuz1, &game::Global::sCorazon, &game::Global::sNubrika,
+              &game::Global::sFinBien, &game::Global::sFinMal}) {
+            *effect = kit::BSound::create(_sounds->load("effect"));
+        }
+    }
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+    ~Game()
+    {
+        if (_scene) {
+            _scene->disposeScene();
+            _scene->removeFromParent(true);
+        }
+        game::Assets::disposeAll();
+        kit::BAudioManager::init();
+        game::Global::reset();
+    }
+
+    static bool ready(benchmark::State& state)
+    {
+        if (std::getenv("TOVI_ASSETS") == nullptr) {
+            state.SkipWithError("TOVI_ASSETS does not name the built asset folder");
+            return false;
+        }
+        return true;
+    }
+
+    std::shared_ptr<game::JuegoScene> build(int stage)
+    {
+        game::Global::numPantalla = stage;
+        _scene = game::JuegoScene::create();
+        _runtime.stage().addChild(_scene);
+        _scene->init();
+        return _scene;
+    }
+
+    void teardown()
+    {
+        _scene->disposeScene();
+        _scene->removeFromParent(true);
+        _scene.reset();
+        game::Assets::disposeAll();
+    }
+
+    // Feeds the scene every frame, as GameRoot does.
+    void feed()
+    {
+        _runtime.stage().addEventListener<platform::EnterFrameEvent>(
+            platform::Event::ENTER_FRAME,
+            [this](platform::EnterFrameEvent& e) { _scene->update(e.passedTime()); });
+    }
+
+    void step()
+    {
+        _runtime.manualClock()->advance(FRAME_MS);
+        _runtime.step();
+    }
+
+    // Stage 1 in play: started, its bubble closed, 300 more jars along the stage among its objects.
+    std::shared_ptr<game::JuegoScene> stageOneInPlay()
+    {
+        auto scene = build(1);
+        feed();
+        scene->pulsarEmpezar();
+        scene->quitarBocata();
+        for (int i = 0; i < EXTRA_DORMANT; ++i) {
+            const int x = 1500 + i * (scene->MAX_SCROLL_X - 1500) / EXTRA_DORMANT;
+            scene->componentsInfo.push_back(
+                {{"name", "bote_nubrika_b" + std::to_string(i)}, {"x", std::to_string(x)}, {"y", "400"}});
+        }
+        // A retry makes every object of the list again, the 300 included.
+        scene->resetLevel();
+        for (int i = 0; i < 5; ++i) {
+            step();
+        }
+        return scene;
+    }
+
+    platform::Runtime& runtime() { return _runtime; }
+
+private:
+    static platform::RuntimeOptions options()
+    {
+        platform::RuntimeOptions o;
+        o.headless = true;
+        return o;
+    }
+
+    platform::Runtime _runtime;
+    std::shared_ptr<platform::ManualSoundSystem> _sounds;
+    std::shared_ptr<game::JuegoScene> _scene;
+};
+
+// The player's part: running right and jumping twice a second, which takes the hero over most of
+// the walls and pits of the stage. Back to the start when the run has ended (a fall, a crush) or the
+// camera has reached the boss zone, so that every timed frame is a frame of play.
+int keepPlaying(benchmark::State& state, game::JuegoScene& scene, int frame)
+{
+    scene.right = true;
+    scene.salto = frame % 30 < 4;
+    scene.cntContoles = 60;
+    if (!scene.empezar || scene.llegadoFinal) {
+        state.PauseTiming();
+        scene.resetLevel();
+        state.ResumeTiming();
+        return 1;
+    }
+    return 0;
+}
+
+void BM_StageBuild(benchmark::State& state)
+{
+    if (!Game::ready(state)) {
+        return;
+    }
+    Game game;
+    const int stage = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        auto scene = game.build(stage);
+        benchmark::DoNotOptimize(scene->componentsCollection.size());
+        state.PauseTiming();
+        game.teardown();
+        state.ResumeTiming();
+    }
+    state.SetLabel("stage " + std::to_string(stage));
+}
+
+void BM_PlaySceneUpdate(benchmark::State& state)
+{
+    if (!Game::ready(state)) {
+        return;
+    }
+    Game game;
+    auto scene = game.stageOneInPlay();
+    const std::size_t components =
+        scene->inactiveComponentsCollection.size() + scene->componentsCollection.size();
+    int restarts = 0;
+    int frame = 0;
+    for (auto _ : state) {
+        restarts += keepPlaying(state, *scene, ++frame);
+        scene->update(FRAME_MS / 1000.0);
+    }
+    state.SetLabel(std::to_string(components) + " components at the start, " + std::to_string(restarts) +
+                   " restarts, camera at " + std::to_string(scene->cameraX()));
+}
+
+void BM_PlaySceneFrame(benchmark::State& state)
+{
+    if (!Game::ready(state)) {
+        return;
+    }
+    Game game;
+    auto scene = game.stageOneInPlay();
+    const std::size_t components =
+        scene->inactiveComponentsCollection.size() + scene->componentsCollection.size();
+    int restarts = 0;
+    int frame = 0;
+    for (auto _ : state) {
+        restarts += keepPlaying(state, *scene, ++frame);
+        game.step();
+    }
+    state.SetLabel(std::to_string(components) + " components at the start, " + std::to_string(restarts) +
+                   " restarts, camera at " + std::to_string(scene->cameraX()));
+}
+
+} // namespace
+
+BENCHMARK(BM_StageBuild)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlaySceneUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlaySceneFrame)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,320 @@
+#include "game/Components/MonedaComponent.hpp"
+#include "game/Components/ProtaComponente.hpp"
+#include "game/ControlBtnDisparar.hpp"
+#include "game/ControlBtnSaltar.hpp"
+#include "game/ControlClasico.hpp"
+#include "game/Corazones.hpp"
+#include "game/Global.hpp"
+#include "game/scenes/JuegoScene.hpp"
+#include "game/support/FakeComponent.hpp"
+#include "game/support/GameFixture.hpp"
+#include "game/support/MiniStage.hpp"
+#include "kit/BFPhysics/BFBody.hpp"
+#include "kit/BFTiles/TileMap.hpp"
+#include "platform/core/Keyboard.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/display/MovieClip.hpp"
+#include "platform/display/Sprite.hpp"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+using test::FakeComponent;
+using Log = std::vector<std::string>;
+
+std::vector<std::string> floorStage()
+{
+    std::vector<std::string> rows(16);
+    rows[15] = std::string(80, '=');
+    return rows;
+}
+
+class JuegoSceneLoopTest : public test::GameFixture {
+protected:
+    explicit JuegoSceneLoopTest(int width = 800, int height = 600) : GameFixture(width, height) {}
+
+    void SetUp() override
+    {
+        scene = test::buildMiniStage(*this, floorStage(), 200, 475);
+        step(30);
+    }
+
+    std::shared_ptr<FakeComponent> fake(std::vector<std::shared_ptr<Component>>& list,
+                                        const std::string& name)
+    {
+        auto c = std::make_shared<FakeComponent>(name, log);
+        list.push_back(c);
+        return c;
+    }
+
+    std::shared_ptr<JuegoScene> scene;
+    std::shared_ptr<Log> log = std::make_shared<Log>();
+};
+
+TEST_F(JuegoSceneLoopTest, TheListsAreWalkedFromLastToFirstAndMarkedEntriesRemovedNotUpdated)
+{
+    auto a = fake(scene->componentsCollection, "A");
+    auto b = fake(scene->componentsCollection, "B");
+    auto c = fake(scene->inactiveComponentsCollection, "C");
+    auto d = fake(scene->inactiveComponentsCollection, "D");
+    auto e = fake(scene->lanzadosComponentCollection, "E");
+    b->setRemoveMe(true);
+    // D, visited before C, marks C: C is removed when the walk reaches it.
+    d->onUpdate = [&] { c->setRemoveMe(true); };
+    step();
+    EXPECT_EQ(*log, (Log{"remove B", "update A", "update D", "remove C", "update E"}));
+    EXPECT_EQ(scene->componentsCollection.size(), 2u);
+    EXPECT_EQ(scene->inactiveComponentsCollection.back(), d);
+    // The hero, first in the active list, is updated after the other active components.
+    EXPECT_EQ(scene->componentsCollection.front(), scene->prota);
+}
+
+TEST_F(JuegoSceneLoopTest, AComponentThatActivatesJoinsTheActiveListForTheNextFrame)
+{
+    auto c = fake(scene->inactiveComponentsCollection, "C");
+    auto d = fake(scene->inactiveComponentsCollection, "D");
+    bool once = true;
+    d->onUpdate = [&] {
+        if (std::exchange(once, false)) {
+            scene->setActiveComponent(*d);
+        }
+    };
+    step();
+    EXPECT_EQ(*log, (Log{"update D", "update C"}));
+    EXPECT_EQ(scene->componentsCollection.back(), d);
+    EXPECT_EQ(scene->inactiveComponentsCollection.size(), 1u);
+    log->clear();
+    step();
+    EXPECT_EQ(*log, (Log{"update D", "update C"}));
+}
+
+TEST_F(JuegoSceneLoopTest, DropsMadeDuringTheActiveWalkRunInTheSameFrame)
+{
+    auto a = fake(scene->componentsCollection, "A");
+    std::shared_ptr<MonedaComponent> drop;
+    a->onUpdate = [&] {
+        if (!drop) {
+            scene->addMoneda(1, 400, 300);
+            drop = std::dynamic_pointer_cast<MonedaComponent>(scene->inactiveComponentsCollection.back());
+        }
+    };
+    step();
+    ASSERT_NE(drop, nullptr);
+    EXPECT_EQ(drop->cntDuracion, MonedaComponent::MAX_DURACION - 1);
+}
+
+TEST_F(JuegoSceneLoopTest, APausedFrameChangesNothing)
+{
+    auto a = fake(scene->componentsCollection, "A");
+    scene->VEL_SCROLL = 2.0;
+    step(3);
+    scene->ponerPausa();
+    ASSERT_TRUE(scene->pausa);
+    const int cameraX = scene->cameraX();
+    const double heroY = scene->prota->body->getPosY();
+    scene->prota->body->setLinearVel(0.0, -10.0);
+    log->clear();
+    step(10);
+    EXPECT_EQ(scene->cameraX(), cameraX);
+    EXPECT_EQ(scene->prota->body->getPosY(), heroY);
+    EXPECT_TRUE(log->empty());
+    EXPECT_TRUE(Global::juggler().isPaused());
+}
+
+TEST_F(JuegoSceneLoopTest, TheCameraStopsAtTheScrollLimitAndTheBossZoneOpensAFrameLater)
+{
+    scene->VEL_SCROLL = 2.0;
+    scene->mapa->setCameraX(scene->MAX_SCROLL_X - 2);
+    step();
+    EXPECT_EQ(scene->cameraX(), scene->MAX_SCROLL_X);
+    EXPECT_FALSE(scene->llegadoFinal);
+    step();
+    EXPECT_TRUE(scene->llegadoFinal);
+    EXPECT_EQ(scene->cameraX(), scene->MAX_SCROLL_X);
+    // Never past it, even at another speed.
+    scene->VEL_SCROLL = 7.0;
+    step();
+    EXPECT_EQ(scene->cameraX(), scene->MAX_SCROLL_X);
+}
+
+TEST_F(JuegoSceneLoopTest, BeforeTheRunOnlyTheHeroIsUpdated)
+{
+    auto a = fake(scene->componentsCollection, "A");
+    auto c = fake(scene->inactiveComponentsCollection, "C");
+    scene->empezar = false;
+    scene->VEL_SCROLL = 2.0;
+    const int cameraX = scene->cameraX();
+    scene->left = true;
+    step(10);
+    EXPECT_TRUE(log->empty());
+    EXPECT_EQ(scene->cameraX(), cameraX);
+    EXPECT_EQ(scene->prota->_container->scaleX(), -1.0);
+}
+
+TEST_F(JuegoSceneLoopTest, TheRunEndsOnceWhenTheHeroFallsBelowTwentyFiveMetres)
+{
+    // The world stands still, so the hero stays where he is put.
+    scene->fin = true;
+    scene->prota->body->setPos(200.0, 25.0 * 30.0);
+    step();
+    EXPECT_TRUE(scene->empezar);
+    EXPECT_EQ(timesPlayed(Global::sCaer), 0);
+    scene->prota->body->setPos(200.0, 25.01 * 30.0);
+    step();
+    EXPECT_FALSE(scene->empezar);
+    EXPECT_EQ(Global::currentEstado, Global::GAME_OVER);
+    EXPECT_EQ(scene->corazones->corazon(1)->currentFrame(), 1);
+    EXPECT_EQ(scene->prota->vidas, 5);
+    EXPECT_EQ(scene->VEL_SCROLL, 0.0);
+    step(5);
+    EXPECT_EQ(timesPlayed(Global::sCaer), 1);
+}
+
+class JuegoSceneWideLoopTest : public JuegoSceneLoopTest {
+protected:
+    JuegoSceneWideLoopTest() : JuegoSceneLoopTest(1280, 720) {}
+};
+
+TEST_F(JuegoSceneWideLoopTest, TheCameraFollowsTwentyEightPixelsAMetreWithinItsClamps)
+{
+    // 16:9: INIT_CAMERA_Y 311, MAX_CAMERA_Y 331.
+    ASSERT_EQ(scene->INIT_CAMERA_Y, 311);
+    scene->fin = true;
+    const double start = scene->initProtaY;
+    const std::pair<double, int> cases[] = {
+        {start, 331},       // 311 + 25: below the lowest view
+        {start - 1.0, 308}, // one metre up: 28 pixels higher than the start's 336
+        {start - 5.0, 196}, //
+        {start - 12.0, 0},  // 311 - 336 + 25
+        {start - 13.0, 0},  // above the top of the map: clamped
+    };
+    for (const auto& [bodyY, cameraY] : cases) {
+        scene->prota->body->setPos(200.0, bodyY * 30.0);
+        step();
+        EXPECT_EQ(scene->cameraY(), cameraY) << bodyY;
+    }
+}
+
+TEST_F(JuegoSceneLoopTest, TheJoystickCountsBeyondItsThresholds)
+{
+    scene->cntContoles = 0;
+    auto& control = *scene->control;
+    auto& knob = *control.joystick();
+    const double spanX = control.MAX_X_JOYSTICK - control.CENTER_X_JOYSTICK;
+    const double spanY = control.MIN_Y_JOYSTICK - control.CENTER_Y_JOYSTICK;
+    struct Case {
+        double fx;
+        double fy;
+        bool left, right, up, down;
+    };
+    const Case cases[] = {
+        {0.299, 0.0, false, false, false, false}, {0.301, 0.0, false, true, false, false},
+        {-0.301, 0.0, true, false, false, false}, {0.0, 0.399, false, false, false, false},
+        {0.0, 0.401, false, false, true, false},  {0.0, -0.401, false, false, false, true},
+    };
+    for (const auto& c : cases) {
+        knob.setX(control.CENTER_X_JOYSTICK + c.fx * spanX);
+        knob.setY(control.CENTER_Y_JOYSTICK + c.fy * spanY);
+        step();
+        EXPECT_EQ(scene->left, c.left) << c.fx << ", " << c.fy;
+        EXPECT_EQ(scene->right, c.right) << c.fx << ", " << c.fy;
+        EXPECT_EQ(scene->up, c.up) << c.fx << ", " << c.fy;
+        EXPECT_EQ(scene->down, c.down) << c.fx << ", " << c.fy;
+    }
+    knob.setX(control.CENTER_X_JOYSTICK);
+    knob.setY(control.CENTER_Y_JOYSTICK);
+    scene->btnDisparar->pulsado = true;
+    step();
+    EXPECT_TRUE(scene->prota->disparando);
+    scene->btnDisparar->pulsado = false;
+    step();
+    EXPECT_FALSE(scene->prota->disparando);
+    scene->btnSaltar->pulsado = true;
+    step();
+    EXPECT_TRUE(scene->salto);
+    EXPECT_TRUE(scene->prota->saltando());
+}
+
+// Keys reach the scene through the runtime's keyboard, registered by the stage build.
+class JuegoSceneKeysTest : public test::GameFixture {
+protected:
+    void SetUp() override
+    {
+        scene = buildStage(2);
+        step(30);
+    }
+    std::shared_ptr<JuegoScene> scene;
+};
+
+TEST_F(JuegoSceneKeysTest, AKeyHidesTheTouchControlsForSixtyFramesButTheBackKeyDoesNot)
+{
+    harness().keyDown(platform::Keyboard::BACK);
+    step();
+    EXPECT_LE(scene->cntContoles, 0);
+    EXPECT_EQ(scene->control->alpha(), 1.0);
+
+    harness().keyDown(platform::Keyboard::F);
+    harness().keyDown(platform::Keyboard::LEFT);
+    step();
+    EXPECT_TRUE(scene->left);
+    EXPECT_TRUE(scene->prota->disparando);
+    step(58);
+    // Unread meanwhile: the keys' flags stand although the joystick rests at its centre.
+    EXPECT_TRUE(scene->left);
+    EXPECT_TRUE(scene->prota->disparando);
+    EXPECT_FALSE(scene->control->visible());
+    step(2);
+    EXPECT_FALSE(scene->left);
+    EXPECT_FALSE(scene->prota->disparando);
+    EXPECT_TRUE(scene->control->visible());
+}
+
+TEST_F(JuegoSceneKeysTest, KeysSetTheFlagsAndReleaseThem)
+{
+    const std::pair<std::uint32_t, bool JuegoScene::*> keys[] = {
+        {platform::Keyboard::UP, &JuegoScene::up},
+        {platform::Keyboard::DOWN, &JuegoScene::down},
+        {platform::Keyboard::LEFT, &JuegoScene::left},
+        {platform::Keyboard::RIGHT, &JuegoScene::right},
+        {platform::Keyboard::D, &JuegoScene::salto}};
+    for (const auto& [code, flag] : keys) {
+        harness().keyDown(code);
+        step();
+        EXPECT_TRUE((*scene).*flag) << code;
+        harness().keyUp(code);
+        step();
+        EXPECT_FALSE((*scene).*flag) << code;
+    }
+    // A press while paused still sets its flag; only space acts on the pause.
+    harness().keyDown(platform::Keyboard::SPACE);
+    step();
+    ASSERT_TRUE(scene->pausa);
+    harness().keyDown(platform::Keyboard::UP);
+    step();
+    EXPECT_TRUE(scene->up);
+    EXPECT_TRUE(scene->pausa);
+    harness().keyDown(platform::Keyboard::SPACE);
+    step();
+    EXPECT_FALSE(scene->pausa);
+    // Deactivation lets go of everything.
+    scene->onDeactivate();
+    EXPECT_FALSE(scene->up);
+}
+
+TEST_F(JuegoSceneKeysTest, AKeyAfterTheGameOverDoesNotStartTheRunAgain)
+{
+    scene->doGameOver();
+    harness().keyDown(platform::Keyboard::RIGHT);
+    step();
+    EXPECT_FALSE(scene->empezar);
+    EXPECT_EQ(Global::currentEstado, Global::GAME_OVER);
+}
+
+} // namespace
+} // namespace game
