@@ -16,8 +16,13 @@
 #include "game/Components/HombreLobo/HombreLoboComponent.hpp"
 #include "game/Components/Mago/MagoComponent.hpp"
 #include "game/Components/Momia/MomiaComponent.hpp"
+#include "game/Components/MonstruoFinal1/MonstruoFinal1Component.hpp"
+#include "game/Components/MonstruoFinal2/MonstruoFinal2Component.hpp"
+#include "game/Components/MonstruoFinal3/MonstruoFinal3Component.hpp"
+#include "game/Components/Pizarra/PizarraComponent.hpp"
 #include "game/Components/ProtaComponente.hpp"
 #include "game/Components/Rata/RataComponent.hpp"
+#include "game/Components/Taza/TazaComponent.hpp"
 #include "game/Components/Vampiro/VampiroComponent.hpp"
 #include "game/Global.hpp"
 #include "game/MyContactListener.hpp"
@@ -214,9 +219,31 @@ const Fila FILAS[] = {
                                                           o.S));
          }
      }},
+    {"taza",
+     [](JuegoScene& s, const JuegoScene::MapObject& o) {
+         dormido(s, std::make_shared<TazaComponent>(o.x, o.y - o.S + 30, s, o.S));
+     }},
+    {"cuadro",
+     [](JuegoScene& s, const JuegoScene::MapObject& o) {
+         dormido(s, std::make_shared<PizarraComponent>(o.x - 20, o.y - o.S + 10, s, o.S));
+     }},
     {"bote_nubrika",
      [](JuegoScene& s, const JuegoScene::MapObject& o) {
          dormido(s, std::make_shared<BoteNubrikaComponent>(o.x, o.y - o.S + 5, s, o.S));
+     }},
+    {"monstruo_final_1",
+     [](JuegoScene& s, const JuegoScene::MapObject& o) {
+         dormido(s, std::make_shared<MonstruoFinal1Component>(o.x, o.y - o.S, s, o.S));
+     }},
+    {"monstruo_final_2",
+     [](JuegoScene& s, const JuegoScene::MapObject& o) {
+         dormido(s,
+                 std::make_shared<MonstruoFinal2Component>(o.x, o.y - o.S, o.T("min"), o.T("max"), s, o.S));
+     }},
+    {"monstruo_final_3",
+     [](JuegoScene& s, const JuegoScene::MapObject& o) {
+         dormido(s,
+                 std::make_shared<MonstruoFinal3Component>(o.x, o.y - o.S, o.T("min"), o.T("max"), s, o.S));
      }},
     {"corazon", [](JuegoScene& s, const JuegoScene::MapObject& o) { s.addMoneda(6, o.x, o.y, true); }},
 };
