@@ -46,6 +46,7 @@
 #include "game/Components/Rata/RataComponent.hpp"
 #include "game/Global.hpp"
 #include "game/scenes/JuegoScene.hpp"
+#include "kit/BFTiles/BFSprite.hpp"
 #include "kit/utils/Audio/BAudioManager.hpp"
 #include "kit/utils/Random/BRandom.hpp"
 #include "platform/display/Sprite.hpp"

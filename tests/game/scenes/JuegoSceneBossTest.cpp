@@ -8,6 +8,7 @@
 #include "game/Global.hpp"
 #include "game/scenes/JuegoScene.hpp"
 #include "game/support/BossArena.hpp"
+#include "kit/BFTiles/BFSprite.hpp"
 #include "kit/utils/PropertyRecord.hpp"
 #include "kit/utils/Random/BRandom.hpp"
 #include "platform/display/Sprite.hpp"

@@ -3,9 +3,9 @@
 #include "game/Assets.hpp"
 #include "game/Global.hpp"
 #include "game/scenes/JuegoScene.hpp"
+#include "kit/BFTiles/BFSprite.hpp"
 #include "kit/utils/Random/BRandom.hpp"
 #include "platform/display/Image.hpp"
-#include "platform/display/Sprite.hpp"
 #include "platform/tween/Tweener.hpp"
 
 #include <algorithm>

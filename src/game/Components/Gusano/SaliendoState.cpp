@@ -1,7 +1,7 @@
 #include "game/Components/Gusano/SaliendoState.hpp"
 
 #include "game/Components/Monstruo/MonstruoComponent.hpp"
-#include "platform/display/Sprite.hpp"
+#include "kit/BFTiles/BFSprite.hpp"
 
 namespace game::Gusano {
 

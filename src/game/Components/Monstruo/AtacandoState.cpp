@@ -3,8 +3,8 @@
 #include "game/Components/Monstruo/MonstruoComponent.hpp"
 #include "game/Components/ProtaComponente.hpp"
 #include "game/scenes/JuegoScene.hpp"
+#include "kit/BFTiles/BFSprite.hpp"
 #include "platform/display/MovieClip.hpp"
-#include "platform/display/Sprite.hpp"
 
 namespace game::Monstruo {
 

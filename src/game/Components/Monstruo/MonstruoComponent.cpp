@@ -7,6 +7,7 @@
 #include "game/Components/ProtaComponente.hpp"
 #include "game/Global.hpp"
 #include "game/scenes/JuegoScene.hpp"
+#include "kit/BFTiles/BFSprite.hpp"
 #include "kit/bfIA/messages/Message.hpp"
 #include "kit/utils/Audio/BAudioManager.hpp"
 #include "kit/utils/Audio/BSound.hpp"
@@ -14,7 +15,6 @@
 #include "platform/core/Event.hpp"
 #include "platform/display/Juggler.hpp"
 #include "platform/display/MovieClip.hpp"
-#include "platform/display/Sprite.hpp"
 #include "platform/particles/ParticleEmitter.hpp"
 
 #include <cmath>
@@ -68,7 +68,7 @@ MonstruoComponent::MonstruoComponent(JuegoScene& juego, const EspecieMonstruo& e
     : _juego(juego), VEL_X(especie.VEL_X), posX(posX_), posY(posY_), life(especie.life), lanzado(lanzado_),
       _especie(especie), _minX(minX_), _maxX(maxX_), _siempreIzquierda(especie.siempreIzquierda)
 {
-    _container = std::make_shared<platform::Sprite>();
+    _container = std::make_shared<kit::BFSprite>();
     _mover = crearClip(MOVER, especie.prefijoAndar, especie.fpsAndar, true);
     _atacar = crearClip(ATACAR, especie.prefijoAtacar, FPS_ATACAR, false);
     _morir = crearClip(MORIR, especie.prefijoMorir, FPS_MORIR, false);

@@ -17,12 +17,12 @@
 namespace platform {
 class MovieClip;
 class ParticleEmitter;
-class Sprite;
 class Texture;
 struct ParticleConfig;
 } // namespace platform
 
 namespace kit {
+class BFSprite;
 class State;
 } // namespace kit
 
@@ -137,7 +137,7 @@ public:
     JuegoScene& _juego;
     // Display container: the shown clip at index 0 and the emitter above it; its horizontal scale
     // is the facing (+1 right, -1 left; the art faces right).
-    std::shared_ptr<platform::Sprite> _container;
+    std::shared_ptr<kit::BFSprite> _container;
     std::shared_ptr<platform::MovieClip> _mover;
     std::shared_ptr<platform::MovieClip> _atacar;
     std::shared_ptr<platform::MovieClip> _morir;

@@ -1,8 +1,8 @@
 #include "game/Components/Monstruo/MoviendoState.hpp"
 
 #include "game/Components/Monstruo/MonstruoComponent.hpp"
+#include "kit/BFTiles/BFSprite.hpp"
 #include "kit/bfIA/messages/Message.hpp"
-#include "platform/display/Sprite.hpp"
 
 namespace game::Monstruo {
 
