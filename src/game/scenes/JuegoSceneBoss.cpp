@@ -38,6 +38,7 @@
 // quitarBarraMonstruo(olvidar): the bar's removeFromScene(), and with olvidar barraMonstruo = none.
 #include "game/Components/Babosa/BabosaComponent.hpp"
 #include "game/Components/BarraMonstruo/BarraMonstruoComponent.hpp"
+#include "game/Components/BolaHechizo/BolaHechizo.hpp"
 #include "game/Components/MonstruoFinal1/BolaMonstruoFinal1Component.hpp"
 #include "game/Components/MonstruoFinal1/MonstruoFinal1Component.hpp"
 #include "game/Components/MonstruoFinal2/MonstruoFinal2Component.hpp"
@@ -53,6 +54,7 @@
 #include "platform/tween/Tweener.hpp"
 
 #include <functional>
+#include <memory>
 
 namespace game {
 
@@ -132,8 +134,12 @@ void JuegoScene::addRayo(int x, int y, MonstruoFinal2Component& boss)
     componentsCollection.push_back(rayo);
 }
 
-void JuegoScene::addBolaHechizo(int /*x*/, int /*y*/)
+void JuegoScene::addBolaHechizo(int x, int y)
 {
+    const int S = spawnCameraY();
+    auto bola = std::make_shared<BolaHechizo>(x, y - S, *this, S);
+    bola->addToScene();
+    componentsCollection.push_back(bola);
 }
 
 void JuegoScene::sacarEnemigoMonstruo1(int x, int y, MonstruoFinal1Component& boss)

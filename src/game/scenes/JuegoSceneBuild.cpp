@@ -4,13 +4,17 @@
 #include "game/Components/Aracnido/AracnidoComponent.hpp"
 #include "game/Components/Babosa/BabosaComponent.hpp"
 #include "game/Components/BoteNubrikaComponent.hpp"
+#include "game/Components/Bruja/BrujaComponent.hpp"
 #include "game/Components/Component.hpp"
 #include "game/Components/Diablillo/DiablilloComponent.hpp"
 #include "game/Components/Duende/DuendeComponent.hpp"
 #include "game/Components/Esqueleto/EsqueletoComponent.hpp"
+#include "game/Components/Fantasma/FantasmaComponent.hpp"
 #include "game/Components/Frankestein/FrankesteinComponent.hpp"
+#include "game/Components/Gargola/GargolaComponent.hpp"
 #include "game/Components/Gusano/GusanoComponent.hpp"
 #include "game/Components/HombreLobo/HombreLoboComponent.hpp"
+#include "game/Components/Mago/MagoComponent.hpp"
 #include "game/Components/Momia/MomiaComponent.hpp"
 #include "game/Components/MonstruoFinal1/MonstruoFinal1Component.hpp"
 #include "game/Components/MonstruoFinal2/MonstruoFinal2Component.hpp"
@@ -19,6 +23,7 @@
 #include "game/Components/ProtaComponente.hpp"
 #include "game/Components/Rata/RataComponent.hpp"
 #include "game/Components/Taza/TazaComponent.hpp"
+#include "game/Components/Vampiro/VampiroComponent.hpp"
 #include "game/Global.hpp"
 #include "game/MyContactListener.hpp"
 #include "game/scenes/JuegoScene.hpp"
@@ -165,6 +170,26 @@ const Fila FILAS[] = {
      [](JuegoScene& s, const JuegoScene::MapObject& o) {
          dormido(s, std::make_shared<GusanoComponent>(o.x, o.y - o.S, o.T("min"), o.T("max"), s, o.S));
      }},
+    {"fantasma",
+     [](JuegoScene& s, const JuegoScene::MapObject& o) {
+         dormido(s, std::make_shared<FantasmaComponent>(o.x, o.y - o.S + 15, o.T("min"), o.T("max"),
+                                                        o.T("minY"), o.T("maxY"), s, o.S));
+     }},
+    {"gargola",
+     [](JuegoScene& s, const JuegoScene::MapObject& o) {
+         dormido(s, std::make_shared<GargolaComponent>(o.x, o.y - o.S + 50, o.T("min"), o.T("max"),
+                                                       o.T("minY"), o.T("maxY"), o.text("lado"), s, o.S));
+     }},
+    {"bruja",
+     [](JuegoScene& s, const JuegoScene::MapObject& o) {
+         dormido(s, std::make_shared<BrujaComponent>(o.x, o.y - o.S + 15, o.T("min"), o.T("max"), o.T("minY"),
+                                                     o.T("maxY"), s, o.S));
+     }},
+    {"mago",
+     [](JuegoScene& s, const JuegoScene::MapObject& o) {
+         dormido(s, std::make_shared<MagoComponent>(o.P("pos1X"), o.P("pos1Y"), o.P("pos2X"), o.P("pos2Y"),
+                                                    o.P("pos3X"), o.P("pos3Y"), s, o.S));
+     }},
     {"lobo",
      [](JuegoScene& s, const JuegoScene::MapObject& o) {
          dormido(s,
@@ -172,6 +197,14 @@ const Fila FILAS[] = {
      }},
     {"franki", caminanteConLimites<FrankesteinComponent>},
     {"momia", caminanteConLimites<MomiaComponent>},
+    {"vampiro",
+     [](JuegoScene& s, const JuegoScene::MapObject& o) {
+         auto vampiro = std::make_shared<VampiroComponent>(o.x, o.y - o.S + 30, o.T("min"), o.T("max"),
+                                                           o.T("minY"), o.T("maxY"), s, o.S);
+         vampiro->noLimitMinX = o.isTrue("noLimitMinX");
+         vampiro->noLimitMaxX = o.isTrue("noLimitMaxX");
+         dormido(s, vampiro);
+     }},
     {"diablos",
      [](JuegoScene& s, const JuegoScene::MapObject& o) {
          const int y = o.y - o.S + 35;
