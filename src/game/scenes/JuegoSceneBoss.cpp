@@ -1,6 +1,5 @@
 // The play scene's support of the bosses and casters: their projectiles, the minions they throw and
-// the boss health bar. Each operation makes objects of the monster classes, so each is filled in
-// with the class it makes; until then it makes nothing. What each one does, in its order:
+// the boss health bar. What each one does, in its order:
 //
 // addBolaEnemigo1(x, y): play Global::sGrito2; a BolaMonstruoFinal1Component(x, y - S, *this, S);
 //   its addToScene(); appended to componentsCollection.
@@ -39,12 +38,18 @@
 #include "game/Components/Babosa/BabosaComponent.hpp"
 #include "game/Components/BarraMonstruo/BarraMonstruoComponent.hpp"
 #include "game/Components/BolaHechizo/BolaHechizo.hpp"
+#include "game/Components/Bruja/BrujaComponent.hpp"
+#include "game/Components/Diablillo/DiablilloComponent.hpp"
+#include "game/Components/Frankestein/FrankesteinComponent.hpp"
+#include "game/Components/HombreLobo/HombreLoboComponent.hpp"
+#include "game/Components/Momia/MomiaComponent.hpp"
 #include "game/Components/MonstruoFinal1/BolaMonstruoFinal1Component.hpp"
 #include "game/Components/MonstruoFinal1/MonstruoFinal1Component.hpp"
 #include "game/Components/MonstruoFinal2/MonstruoFinal2Component.hpp"
 #include "game/Components/MonstruoFinal2/RayoMonstruo2.hpp"
 #include "game/Components/MonstruoFinal3/MonstruoFinal3Component.hpp"
 #include "game/Components/Rata/RataComponent.hpp"
+#include "game/Components/Vampiro/VampiroComponent.hpp"
 #include "game/Global.hpp"
 #include "game/scenes/JuegoScene.hpp"
 #include "kit/BFTiles/BFSprite.hpp"
@@ -158,12 +163,49 @@ void JuegoScene::sacarEnemigoMonstruo1(int x, int y, MonstruoFinal1Component& bo
     }
 }
 
-void JuegoScene::sacarEnemigoMonstruo2(int /*x*/, int /*y*/, MonstruoFinal2Component& /*boss*/)
+void JuegoScene::sacarEnemigoMonstruo2(int x, int y, MonstruoFinal2Component& boss)
 {
+    const int r = kit::BRandom::getInt(0, 1000);
+    sonar(Global::sGrito2);
+    const int S = spawnCameraY();
+    const bool izquierda = boss._container->scaleX() > 0.0;
+    const int minX = boss.maxX() - 600;
+    const int maxX = boss.maxX();
+    if (r <= 333) {
+        auto lobo = std::make_shared<HombreLoboComponent>(x, y - S, minX, maxX, *this, S, true);
+        lanzar(*this, lobo, x, izquierda, 70, minX, maxX, true);
+    } else if (r <= 666) {
+        // Thrown upward: the imp hovers.
+        auto diablillo = std::make_shared<DiablilloComponent>(x, y - S, *this, S, true);
+        lanzar(*this, diablillo, x, izquierda, -40, minX, maxX, true);
+    } else {
+        auto bruja = std::make_shared<BrujaComponent>(x, y - S, minX, maxX, y - 300, y, *this, S, true);
+        lanzar(*this, bruja, x, izquierda, 70, minX, maxX, false);
+    }
 }
 
-void JuegoScene::sacarEnemigoMonstruo3(int /*x*/, int /*y*/, MonstruoFinal3Component& /*boss*/)
+void JuegoScene::sacarEnemigoMonstruo3(int x, int y, MonstruoFinal3Component& boss)
 {
+    const int r = kit::BRandom::getInt(0, 1000);
+    sonar(Global::sGrito2);
+    const int S = spawnCameraY();
+    const bool izquierda = boss._container->scaleX() > 0.0;
+    const bool arriba = boss.posicion == 2;
+    const int minX = boss.maxX() - 600;
+    const int maxX = boss.maxX();
+    if (r <= 333) {
+        auto momia = std::make_shared<MomiaComponent>(x, y - S, minX, maxX, *this, S, true);
+        lanzar(*this, momia, x, izquierda, arriba ? 210 : 60, minX, maxX, true);
+    } else if (r <= 666) {
+        auto franki = std::make_shared<FrankesteinComponent>(x, y - S, minX, maxX, *this, S, true);
+        lanzar(*this, franki, x, izquierda, arriba ? 210 : 60, minX, maxX, true);
+    } else {
+        const int d = arriba ? 220 : 70;
+        auto vampiro = std::make_shared<VampiroComponent>(x, y - S, minX, maxX, y - 300, y, *this, S, true);
+        // The floor it settles back to after the bat lies where it landed.
+        lanzar<VampiroComponent>(*this, vampiro, x, izquierda, d, minX, maxX, false,
+                                 [d](VampiroComponent& v) { v.initPosY += d; });
+    }
 }
 
 void JuegoScene::mostrarBarraMonstruo(int n)
