@@ -43,6 +43,10 @@ void JuegoScene::mostrarEmpezar()
 
 void JuegoScene::pulsarEmpezar()
 {
+    // A second start (the overlay's tap and a key in the same frame) would make the HUD twice.
+    if (empezar) {
+        return;
+    }
     doEmpezar();
 }
 

@@ -69,6 +69,16 @@ TEST_F(JuegoSceneRunTest, ThePauseButtonIsRefusedOutsideTheRunAndFromTheBossDeat
     EXPECT_FALSE(Global::juggler().isPaused());
 }
 
+TEST_F(JuegoSceneRunTest, TheRunStartsOnce)
+{
+    auto scene = buildStage(1);
+    scene->onClick("btnEmpezar");
+    const auto control = scene->control;
+    scene->pulsarEmpezar();
+    EXPECT_EQ(scene->control, control);
+    EXPECT_EQ(scene->containerGUI->numChildren(), 3);
+}
+
 TEST_F(JuegoSceneRunTest, SpacePausesAndResumesAndTheTweensRunOnMeanwhile)
 {
     auto scene = buildStage(2);
