@@ -364,6 +364,8 @@ private:
     // Writes the progress record.
     void guardarProgreso();
     void escucharDesactivacion(bool on);
+    // Gives the keyboard focus to the runtime's stage.
+    void darFoco();
     void setStageQuality(bool high);
 
     bool _gameOverMostrado = false;

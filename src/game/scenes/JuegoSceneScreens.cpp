@@ -7,6 +7,8 @@
 #include "game/scenes/JuegoScene.hpp"
 #include "platform/app/Runtime.hpp"
 #include "platform/core/Event.hpp"
+#include "platform/vector/Stage.hpp"
+#include "platform/vector/TextField.hpp"
 
 namespace game {
 
@@ -87,6 +89,14 @@ void JuegoScene::escucharDesactivacion(bool on)
     } else if (!on && _deactivateId != 0) {
         app.removeEventListener(_deactivateId);
         _deactivateId = 0;
+    }
+}
+
+void JuegoScene::darFoco()
+{
+    // Keys go to the stage's listeners, not to a text field that may hold the focus.
+    if (const auto stage = Global::stage.lock()) {
+        stage->setFocus(nullptr);
     }
 }
 
