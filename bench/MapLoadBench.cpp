@@ -3,16 +3,14 @@
 // built stage-1 map with its stage atlas (TOVI_ASSETS names the built asset folder). The stage
 // atlas is already in the asset cache, as in the game; one iteration is the whole load with the
 // game's three callbacks, followed (untimed) by the map's disposal.
+#include "MapBenchSupport.hpp"
 #include "kit/BFTiles/BFSprite.hpp"
-#include "kit/BFTiles/BFTile.hpp"
 #include "kit/BFTiles/TMXTileMapLoader.hpp"
 #include "kit/BFTiles/TileMap.hpp"
 #include "platform/display/Texture.hpp"
 #include "platform/display/TextureAtlas.hpp"
 
 #include <cstdint>
-#include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -101,26 +99,10 @@ std::string generatedMap()
     return tmx.str();
 }
 
-// The game's callbacks: layers flattened, hidden or divided by their properties, property tiles
-// placed on the map, objects kept.
+// The game's callbacks, objects kept.
 void setGameCallbacks(kit::TileMap*& target, std::vector<kit::PropertyRecord>& objects)
 {
-    kit::TMXTileMapLoader::addCallbackLayers(
-        [&target](const std::shared_ptr<kit::BFSprite>& layer, const kit::PropertyRecord& properties) {
-            if (properties.get("flatten") == "true") {
-                layer->flatten();
-            }
-            if (properties.get("draw") == "false") {
-                layer->setVisible(false);
-            }
-            if (properties.has("divide")) {
-                target->setDividedLayer(std::stoi(properties.get("index")),
-                                        std::stoi(properties.get("divide")), 3);
-            }
-        });
-    kit::TMXTileMapLoader::addCallbackTiles(
-        [&target](const std::shared_ptr<kit::BFTile>& tile, int layer, int row, int col,
-                  kit::PropertyRecord) { target->addTile(tile, layer, row, col); });
+    setGameLayerAndTileCallbacks(target);
     kit::TMXTileMapLoader::addCallbackObjects(
         [&objects](kit::PropertyRecord record) { objects.push_back(std::move(record)); });
 }
@@ -166,18 +148,9 @@ void BM_MapLoad400x32ThreeLayers(benchmark::State& state)
 
 void BM_MapLoadMapa1(benchmark::State& state)
 {
-    const char* assets = std::getenv("TOVI_ASSETS");
-    if (assets == nullptr) {
-        state.SkipWithError("TOVI_ASSETS does not name the built asset folder");
-        return;
+    if (const auto stage = loadStageOne(state)) {
+        load(state, "Mapa_1", stage->tmx, "Pantalla1", stage->atlas);
     }
-    const std::string root = std::string(assets) + "/1x/";
-    std::ifstream in(root + "Mapa_1.tmx", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    const auto atlas =
-        platform::TextureAtlas::fromFiles(root + "Pantalla1_BMP.png", root + "Pantalla1_XML.xml");
-    load(state, "Mapa_1", text.str(), "Pantalla1", atlas);
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 // layer streaming its strips, the camera scrolling 2 pixels a frame at its lowest 4:3 view.
 // TOVI_ASSETS names the built asset folder. Counters: the flatten caches' pixels held at most
 // (MiB at 4 bytes a pixel) and the slowest frame (a frame that makes a new cache chunk).
+#include "MapBenchSupport.hpp"
 #include "kit/BFTiles/BFSprite.hpp"
-#include "kit/BFTiles/BFTile.hpp"
 #include "kit/BFTiles/TMXTileMapLoader.hpp"
 #include "kit/BFTiles/TileMap.hpp"
 #include "platform/app/Runtime.hpp"
@@ -15,10 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -42,17 +39,11 @@ std::size_t cachePixels(const kit::TileMap& map)
 
 void BM_StageMapFrameScrolling(benchmark::State& state)
 {
-    const char* assets = std::getenv("TOVI_ASSETS");
-    if (assets == nullptr) {
-        state.SkipWithError("TOVI_ASSETS does not name the built asset folder");
+    const auto stage = loadStageOne(state);
+    if (!stage) {
         return;
     }
-    const std::string root = std::string(assets) + "/1x/";
-    std::ifstream in(root + "Mapa_1.tmx", std::ios::binary);
-    std::ostringstream tmx;
-    tmx << in.rdbuf();
-    const auto atlas =
-        platform::TextureAtlas::fromFiles(root + "Pantalla1_BMP.png", root + "Pantalla1_XML.xml");
+    const auto& atlas = stage->atlas;
 
     platform::RuntimeOptions options;
     options.headless = true;
@@ -62,25 +53,11 @@ void BM_StageMapFrameScrolling(benchmark::State& state)
     runtime.stage().addChild(backdrop);
 
     auto map = std::make_shared<kit::TileMap>();
-    kit::TMXTileMapLoader::addCallbackLayers([&map](const std::shared_ptr<kit::BFSprite>& layer,
-                                                    const kit::PropertyRecord& properties) {
-        if (properties.get("flatten") == "true") {
-            layer->flatten();
-        }
-        if (properties.get("draw") == "false") {
-            layer->setVisible(false);
-        }
-        if (properties.has("divide")) {
-            map->setDividedLayer(std::stoi(properties.get("index")), std::stoi(properties.get("divide")), 3);
-        }
-    });
-    kit::TMXTileMapLoader::addCallbackTiles(
-        [&map](const std::shared_ptr<kit::BFTile>& tile, int layer, int row, int col, kit::PropertyRecord) {
-            map->addTile(tile, layer, row, col);
-        });
+    kit::TileMap* target = map.get();
+    setGameLayerAndTileCallbacks(target);
     map->setCameraY(LOWEST_VIEW);
     kit::TMXTileMapLoader::loadEmbedMap(
-        *map, "Mapa_1", tmx.str(), "Pantalla1",
+        *map, "Mapa_1", stage->tmx, "Pantalla1",
         [&atlas](const std::string&, const std::string&) { return atlas; }, 800, 600);
     runtime.stage().addChild(map);
     runtime.step();

@@ -1,8 +1,5 @@
 #include "game/Assets_0_5x.hpp"
 
-#include <stdexcept>
-#include <string>
-
 namespace game {
 
 const std::array<Assets_0_5x::Entry, Assets_0_5x::kCount>& Assets_0_5x::entries()
@@ -70,26 +67,6 @@ const std::array<Assets_0_5x::Entry, Assets_0_5x::kCount>& Assets_0_5x::entries(
         Entry{"Cuadros_Sheet_BMP", "0_5x/Cuadros_Sheet_BMP.png"},
     }};
     return table;
-}
-
-bool Assets_0_5x::has(std::string_view key)
-{
-    for (const Entry& e : entries()) {
-        if (e.key == key) {
-            return true;
-        }
-    }
-    return false;
-}
-
-std::string_view Assets_0_5x::file(std::string_view key)
-{
-    for (const Entry& e : entries()) {
-        if (e.key == key) {
-            return e.file;
-        }
-    }
-    throw std::out_of_range("Assets_0_5x has no resource \"" + std::string(key) + "\"");
 }
 
 } // namespace game

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "kit/utils/ResourceCatalogue.hpp"
+
 #include <array>
-#include <cstddef>
 #include <string_view>
 
 namespace game {
@@ -10,21 +11,13 @@ namespace game {
 // the same order, with the pictures and atlases at half the pixel size; it has no fonts or templates.
 // Each key names one built file, relative to the asset folder (<build>/assets); the table keeps the
 // catalogue's own key order.
-class Assets_0_5x final {
+class Assets_0_5x final : public kit::ResourceCatalogue<Assets_0_5x, 60> {
 public:
-    struct Entry {
-        std::string_view key;
-        std::string_view file;
-    };
-
-    static constexpr std::size_t kCount = 60;
+    // The name its lookup errors give.
+    static constexpr std::string_view kName = "Assets_0_5x";
 
     // Every key with its file, in catalogue order.
     static const std::array<Entry, kCount>& entries();
-    // The file of a key, relative to the asset folder; throws std::out_of_range naming the key when this
-    // catalogue lacks it.
-    static std::string_view file(std::string_view key);
-    static bool has(std::string_view key);
 };
 
 } // namespace game

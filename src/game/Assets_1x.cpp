@@ -1,8 +1,5 @@
 #include "game/Assets_1x.hpp"
 
-#include <stdexcept>
-#include <string>
-
 namespace game {
 
 const std::array<Assets_1x::Entry, Assets_1x::kCount>& Assets_1x::entries()
@@ -75,26 +72,6 @@ const std::array<Assets_1x::Entry, Assets_1x::kCount>& Assets_1x::entries()
         Entry{"Plantilla3", "1x/Plantilla3.png"},
     }};
     return table;
-}
-
-bool Assets_1x::has(std::string_view key)
-{
-    for (const Entry& e : entries()) {
-        if (e.key == key) {
-            return true;
-        }
-    }
-    return false;
-}
-
-std::string_view Assets_1x::file(std::string_view key)
-{
-    for (const Entry& e : entries()) {
-        if (e.key == key) {
-            return e.file;
-        }
-    }
-    throw std::out_of_range("Assets_1x has no resource \"" + std::string(key) + "\"");
 }
 
 } // namespace game

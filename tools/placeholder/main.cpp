@@ -8,23 +8,12 @@
 #include "support/Placeholders.hpp"
 #include "support/SheetBuilder.hpp"
 #include "support/SvgDocument.hpp"
+#include "support/TextFile.hpp"
 #include "support/ToolError.hpp"
 
-#include <filesystem>
-#include <fstream>
 #include <pugixml.hpp>
 
 namespace {
-
-void writeText(const std::string& path, const std::string& text)
-{
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    if (!out) {
-        throw tools::ToolError(path, "cannot write");
-    }
-}
 
 // The stage atlas's tileset picture: its first whole (untrimmed) region, other than the backdrop, whose
 // sides are whole numbers of 32-pixel cells.
@@ -75,13 +64,13 @@ int main(int argc, char** argv)
             findTileset(p[2], name, w, h);
             const std::string tmx = tools::Placeholders::map(std::stoi(p[1]), name, w, h);
             for (std::size_t i = 3; i < p.size(); ++i) {
-                writeText(p[i], tmx);
+                tools::TextFile::write(p[i], tmx);
             }
         } else if (what == "particle-config") {
             const std::string pex = tools::Placeholders::particleConfig(
                 p[1], tools::Placeholders::particleTextureOf(p[1]) + ".png");
             for (std::size_t i = 2; i < p.size(); ++i) {
-                writeText(p[i], pex);
+                tools::TextFile::write(p[i], pex);
             }
         } else if (what == "picture") {
             const std::string& key = p[1];

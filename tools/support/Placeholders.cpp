@@ -1,5 +1,6 @@
 #include "support/Placeholders.hpp"
 
+#include "mapgen/TmxWriter.hpp"
 #include "support/ToolError.hpp"
 
 #include <cstdint>
@@ -68,33 +69,6 @@ std::string frameSvg(const std::string& label, const std::string& sub, int w, in
     }
     s << "</svg>";
     return s.str();
-}
-
-std::string base64(const std::vector<unsigned char>& bytes)
-{
-    static const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    std::size_t i = 0;
-    for (; i + 2 < bytes.size(); i += 3) {
-        const unsigned v = (bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2];
-        out += alphabet[(v >> 18) & 63];
-        out += alphabet[(v >> 12) & 63];
-        out += alphabet[(v >> 6) & 63];
-        out += alphabet[v & 63];
-    }
-    if (i + 1 == bytes.size()) {
-        const unsigned v = bytes[i] << 16;
-        out += alphabet[(v >> 18) & 63];
-        out += alphabet[(v >> 12) & 63];
-        out += "==";
-    } else if (i + 2 == bytes.size()) {
-        const unsigned v = (bytes[i] << 16) | (bytes[i + 1] << 8);
-        out += alphabet[(v >> 18) & 63];
-        out += alphabet[(v >> 12) & 63];
-        out += alphabet[(v >> 6) & 63];
-        out += '=';
-    }
-    return out;
 }
 
 } // namespace
@@ -174,7 +148,8 @@ std::string Placeholders::map(int stage, const std::string& tileset, int tileset
       << " </tileset>\n"
       << " <layer id=\"1\" name=\"principal\" width=\"" << kColumns << "\" height=\"" << kRows << "\">\n"
       << "  <properties>\n   <property name=\"divide\" value=\"25\"/>\n  </properties>\n"
-      << "  <data encoding=\"base64\" compression=\"zlib\">" << base64(packed) << "</data>\n"
+      << "  <data encoding=\"base64\" compression=\"zlib\">" << mapgen::TmxWriter::base64(packed)
+      << "</data>\n"
       << " </layer>\n"
       << " <objectgroup id=\"2\" name=\"objetos\">\n"
       << "  <object id=\"1\" name=\"prota\" x=\"120\" y=\"639\"><point/></object>\n"

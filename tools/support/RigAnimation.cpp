@@ -1,14 +1,13 @@
 #include "support/RigAnimation.hpp"
 
 #include "support/SvgDocument.hpp"
+#include "support/TextFile.hpp"
 #include "support/ToolError.hpp"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 
 namespace tools {
 
@@ -44,25 +43,14 @@ double lerp(double a, double b, double u)
 
 RigAnimation RigAnimation::load(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw ToolError(path, "file not found or unreadable");
-    }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return parse(buffer.str(), path);
+    return parse(TextFile::read(path), path);
 }
 
 RigAnimation RigAnimation::parse(const std::string& text, const std::string& path)
 {
     RigAnimation anim;
     anim.path_ = path;
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::exception& e) {
-        throw ToolError(path, std::string("not valid JSON: ") + e.what());
-    }
+    json doc = TextFile::parseJson(text, path);
     try {
         if (!doc.is_object() || !doc.contains("rig") || !doc["rig"].is_string()) {
             throw ToolError(path, "needs \"rig\": the rig's SVG file");

@@ -4,6 +4,7 @@
 #include "support/RigAnimation.hpp"
 #include "support/RigComposer.hpp"
 #include "support/SvgDocument.hpp"
+#include "support/TextFile.hpp"
 #include "support/ToolError.hpp"
 
 #include <algorithm>
@@ -11,7 +12,6 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -31,17 +31,6 @@ bool isLayer(pugi::xml_node n)
     return std::string(n.name()) == "g" && std::string(n.attribute("inkscape:groupmode").value()) == "layer";
 }
 
-void writeText(const std::string& path, const std::string& text)
-{
-    std::filesystem::path p(path);
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    if (!out) {
-        throw ToolError(path, "cannot write");
-    }
-}
-
 } // namespace
 
 std::vector<FrameJob> SheetBuilder::frameJobs(const SheetManifest& manifest, std::vector<std::string>& inputs)
@@ -49,21 +38,27 @@ std::vector<FrameJob> SheetBuilder::frameJobs(const SheetManifest& manifest, std
     std::vector<FrameJob> jobs;
     inputs.push_back(manifest.path());
     for (const RegionEntry& e : manifest.regions()) {
-        FrameJob base;
-        base.trim = e.trim;
-        base.pad = e.pad;
-        base.extrude = e.extrude;
+        // One frame of the region: drawn's text on a canvas the size of sized. A plain SVG region is a
+        // single frame; the frames of the other kinds make a run named after the region.
+        auto add = [&](std::string name, const SvgDocument& drawn, const SvgDocument& sized,
+                       const std::string& source) {
+            FrameJob job;
+            job.name = std::move(name);
+            job.run = e.kind == RegionEntry::Kind::Svg ? "" : e.name;
+            job.svg = drawn.text();
+            job.source = source;
+            job.width = sized.width();
+            job.height = sized.height();
+            job.trim = e.trim;
+            job.pad = e.pad;
+            job.extrude = e.extrude;
+            jobs.push_back(std::move(job));
+        };
         switch (e.kind) {
         case RegionEntry::Kind::Svg: {
             inputs.push_back(e.file);
-            SvgDocument svg = SvgDocument::load(e.file);
-            FrameJob job = base;
-            job.name = e.name;
-            job.svg = svg.text();
-            job.source = e.file;
-            job.width = svg.width();
-            job.height = svg.height();
-            jobs.push_back(std::move(job));
+            const SvgDocument svg = SvgDocument::load(e.file);
+            add(e.name, svg, svg, e.file);
             break;
         }
         case RegionEntry::Kind::Layers: {
@@ -80,14 +75,7 @@ std::vector<FrameJob> SheetBuilder::frameJobs(const SheetManifest& manifest, std
                 for (std::size_t j = 0; j < layers.size(); ++j) {
                     SvgDocument::setShown(layers[j], i == j);
                 }
-                FrameJob job = base;
-                job.name = frameName(e.name, frame++);
-                job.run = e.name;
-                job.svg = svg.text();
-                job.source = e.file;
-                job.width = svg.width();
-                job.height = svg.height();
-                jobs.push_back(std::move(job));
+                add(frameName(e.name, frame++), svg, svg, e.file);
             }
             if (frame == 0) {
                 throw ToolError(e.file,
@@ -104,14 +92,7 @@ std::vector<FrameJob> SheetBuilder::frameJobs(const SheetManifest& manifest, std
             for (int i = 0; i < clip.frames; ++i) {
                 SvgDocument posed = RigComposer::compose(
                     rig, anim, RigAnimation::poseAt(clip, RigAnimation::frameTime(clip, i)));
-                FrameJob job = base;
-                job.name = frameName(e.name, i);
-                job.run = e.name;
-                job.svg = posed.text();
-                job.source = anim.rigPath();
-                job.width = rig.width();
-                job.height = rig.height();
-                jobs.push_back(std::move(job));
+                add(frameName(e.name, i), posed, rig, anim.rigPath());
             }
             break;
         }
@@ -190,7 +171,7 @@ void SheetBuilder::writeSheet(const std::vector<FrameJob>& jobs, const std::stri
     for (auto [scale, folder] : {std::pair{kFullScale, "1x"}, std::pair{kHalfScale, "0_5x"}}) {
         Atlas atlas = buildAtlas(jobs, scale, where, threads);
         atlas.picture.savePng((out / folder / (texture + ".png")).string());
-        writeText((out / folder / (xml + ".xml")).string(), AtlasBuilder::xml(atlas, texture + ".png"));
+        TextFile::write((out / folder / (xml + ".xml")).string(), AtlasBuilder::xml(atlas, texture + ".png"));
         if (scale == kFullScale && !contactPath.empty()) {
             ContactSheet::render(atlas, texture).savePng(contactPath);
         }

@@ -1,11 +1,10 @@
 #include "support/SheetManifest.hpp"
 
+#include "support/TextFile.hpp"
 #include "support/ToolError.hpp"
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace tools {
 
@@ -13,25 +12,14 @@ using nlohmann::json;
 
 SheetManifest SheetManifest::load(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw ToolError(path, "file not found or unreadable");
-    }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return parse(buffer.str(), path);
+    return parse(TextFile::read(path), path);
 }
 
 SheetManifest SheetManifest::parse(const std::string& text, const std::string& path)
 {
     SheetManifest m;
     m.path_ = path;
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::exception& e) {
-        throw ToolError(path, std::string("not valid JSON: ") + e.what());
-    }
+    json doc = TextFile::parseJson(text, path);
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     try {
         if (!doc.is_object() || !doc.value("texture", json()).is_string() ||

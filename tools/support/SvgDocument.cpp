@@ -1,12 +1,12 @@
 #include "support/SvgDocument.hpp"
 
+#include "support/TextFile.hpp"
 #include "support/ToolError.hpp"
 
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -102,13 +102,7 @@ void setAttribute(pugi::xml_node node, const char* name, const std::string& valu
 
 SvgDocument SvgDocument::load(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw ToolError(path, "file not found or unreadable");
-    }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return parse(buffer.str(), path);
+    return parse(TextFile::read(path), path);
 }
 
 SvgDocument SvgDocument::parse(const std::string& text, const std::string& name)

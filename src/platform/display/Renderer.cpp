@@ -31,6 +31,17 @@ float clamp01(double v)
     return static_cast<float>(std::clamp(v, 0.0, 1.0));
 }
 
+// The current render target's size in pixels: the texture drawn into, else the window's output.
+SDL_Point targetSize(SDL_Renderer* renderer)
+{
+    SDL_Point size{0, 0};
+    SDL_GetRendererOutputSize(renderer, &size.x, &size.y);
+    if (SDL_Texture* target = SDL_GetRenderTarget(renderer)) {
+        SDL_QueryTexture(target, nullptr, nullptr, &size.x, &size.y);
+    }
+    return size;
+}
+
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer) : _renderer(renderer)
@@ -50,24 +61,12 @@ Renderer::~Renderer()
 
 int Renderer::outputWidth() const
 {
-    int w = 0;
-    int h = 0;
-    SDL_GetRendererOutputSize(_renderer, &w, &h);
-    if (SDL_Texture* target = SDL_GetRenderTarget(_renderer)) {
-        SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
-    }
-    return w;
+    return targetSize(_renderer).x;
 }
 
 int Renderer::outputHeight() const
 {
-    int w = 0;
-    int h = 0;
-    SDL_GetRendererOutputSize(_renderer, &w, &h);
-    if (SDL_Texture* target = SDL_GetRenderTarget(_renderer)) {
-        SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
-    }
-    return h;
+    return targetSize(_renderer).y;
 }
 
 void Renderer::clear(std::uint32_t rgb)

@@ -2,6 +2,7 @@
 
 #include "platform/vector/SvgPiece.hpp"
 #include "platform/vector/TextTemplate.hpp"
+#include "platform/vector/XmlText.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -15,31 +16,6 @@ namespace {
 // Lines of a box stand this many font sizes apart, and this many pixels inside its edges.
 constexpr double LINE_SPACING = 1.25;
 constexpr double PADDING = 2.0;
-
-std::string escaped(const std::string& text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
 
 std::string colour(std::uint32_t rgb)
 {
@@ -173,11 +149,12 @@ std::string TextField::boxDocument() const
     svg << "<rect width=\"" << _boxWidth << "\" height=\"" << _boxHeight << "\" fill=\""
         << (_background ? colour(_backgroundColor) : "#000000") << "\" fill-opacity=\""
         << (_background ? 1 : 0) << "\"/>";
-    svg << "<g clip-path=\"url(#box)\"><text xml:space=\"preserve\" font-family=\"" << escaped(_font)
+    svg << "<g clip-path=\"url(#box)\"><text xml:space=\"preserve\" font-family=\"" << XmlText::escaped(_font)
         << ", sans-serif\" font-size=\"" << _size << "\" fill=\"" << colour(_color) << "\">";
     for (std::size_t i = first; i < lines.size(); ++i) {
         const double baseline = PADDING + _size + static_cast<double>(i - first) * lineHeight;
-        svg << "<tspan x=\"" << PADDING << "\" y=\"" << baseline << "\">" << escaped(lines[i]) << "</tspan>";
+        svg << "<tspan x=\"" << PADDING << "\" y=\"" << baseline << "\">" << XmlText::escaped(lines[i])
+            << "</tspan>";
     }
     svg << "</text></g>";
     if (_border) {

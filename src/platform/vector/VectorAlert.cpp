@@ -3,6 +3,7 @@
 #include "platform/display/Renderer.hpp"
 #include "platform/vector/DisplayObject.hpp"
 #include "platform/vector/SvgPiece.hpp"
+#include "platform/vector/XmlText.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -32,30 +33,6 @@ std::size_t glyphs(const std::string& text)
 {
     return static_cast<std::size_t>(std::count_if(
         text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; }));
-}
-
-std::string escaped(const std::string& text)
-{
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
 }
 
 std::vector<std::string> wrap(const std::string& text, std::size_t perLine)
@@ -218,13 +195,13 @@ void VectorAlert::layout(const Rectangle& screen)
     if (!request.title.empty()) {
         svg << "<text xml:space=\"preserve\" " << font << " font-weight=\"bold\" font-size=\"" << TITLE_SIZE
             << "\" fill=\"#1d1526\" x=\"" << _box.x + PADDING << "\" y=\"" << y + TITLE_SIZE << "\">"
-            << escaped(request.title) << "</text>";
+            << XmlText::escaped(request.title) << "</text>";
         y += titleHeight;
     }
     for (const std::string& line : lines) {
         svg << "<text xml:space=\"preserve\" " << font << " font-size=\"" << MESSAGE_SIZE
             << "\" fill=\"#1d1526\" x=\"" << _box.x + PADDING << "\" y=\"" << y + MESSAGE_SIZE << "\">"
-            << escaped(line) << "</text>";
+            << XmlText::escaped(line) << "</text>";
         y += LINE_HEIGHT;
     }
     for (std::size_t i = 0; i < labels.size(); ++i) {
@@ -233,7 +210,7 @@ void VectorAlert::layout(const Rectangle& screen)
             << b.height << "\" rx=\"6\" fill=\"" << (i == 0 ? "#7a3cff" : "#e4dcef") << "\"/>";
         svg << "<text " << font << " font-weight=\"bold\" font-size=\"17\" text-anchor=\"middle\" fill=\""
             << (i == 0 ? "#ffffff" : "#1d1526") << "\" x=\"" << b.x + b.width / 2 << "\" y=\"" << b.y + 26
-            << "\">" << escaped(labels[i]) << "</text>";
+            << "\">" << XmlText::escaped(labels[i]) << "</text>";
     }
     svg << "</svg>";
     _piece = std::make_unique<SvgPiece>(svg.str(), "alert dialog", "\"" + request.title + "\"");
