@@ -1,20 +1,49 @@
+#include "game/Main.hpp"
+
 #include "platform/app/Device.hpp"
 #include "platform/app/Runtime.hpp"
-#include "platform/display/Stage.hpp"
+#include "platform/vector/VectorLayer.hpp"
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <iostream>
+
+namespace {
+
+// A good size for a desktop; the game stretches to whatever size the player gives the window.
+constexpr int WINDOW_WIDTH = 1280;
+constexpr int WINDOW_HEIGHT = 720;
+
+// The built assets: TOVI_ASSETS when set, otherwise the build tree's own.
+std::filesystem::path assetFolder()
+{
+    if (const char* folder = std::getenv("TOVI_ASSETS"); folder != nullptr && *folder != '\0') {
+        return folder;
+    }
+    return TOVI_ASSET_DIR;
+}
+
+} // namespace
 
 int main(int /*argc*/, char** /*argv*/)
 {
     try {
-        // Until the game takes over, the window shows the empty stage until it is closed.
-        platform::Runtime runtime;
+        platform::RuntimeOptions options;
+        options.window.width = WINDOW_WIDTH;
+        options.window.height = WINDOW_HEIGHT;
+        options.window.resizable = true;
+        platform::Runtime runtime(std::move(options));
         // Sound, records, settings and services, in the user's folders named after the game.
-        const platform::Device device = platform::Device::desktop(runtime, "tovi-dedavuvu");
-        // A dark blue rather than black, so that the empty stage shows where the window is.
-        runtime.stage().setColor(0x1c2340);
+        platform::Device device = platform::Device::desktop(runtime, "tovi-dedavuvu");
+        const std::filesystem::path assets = assetFolder();
+        const auto layer = platform::vector::VectorLayer::install(runtime, assets / "clips");
+        const auto main =
+            game::Main::create({runtime, std::move(device), layer, assets, nullptr, &std::cerr});
+        // Until the back key on the main menu, or the window is closed.
         runtime.run();
+        main->dispose();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tovi-dedavuvu: %s\n", e.what());
         return 1;
