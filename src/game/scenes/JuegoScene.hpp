@@ -344,8 +344,8 @@ private:
     void quitarBarraMonstruo(bool olvidar);
 
     // The screens' side (overlays, pause button, start overlay, progress record, the app's
-    // deactivation): each call reaches the screens engineer's classes and the vector layer, and does
-    // without them until they exist.
+    // deactivation, the keyboard focus). The screens need the running app (Global::main); a scene
+    // built without it does without them, keeping the two overlays' "shown" flags itself.
     void crearPantallas();
     void layoutPantallas();
     void crearBtnPause();
