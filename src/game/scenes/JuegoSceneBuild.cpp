@@ -1,9 +1,19 @@
 // The play scene's stage build: the stage table, the screen layout, the physics world, the map with
 // its platform edges, the containers, the object table and the start of the run.
 #include "game/Assets.hpp"
+#include "game/Components/Aracnido/AracnidoComponent.hpp"
+#include "game/Components/Babosa/BabosaComponent.hpp"
 #include "game/Components/BoteNubrikaComponent.hpp"
 #include "game/Components/Component.hpp"
+#include "game/Components/Diablillo/DiablilloComponent.hpp"
+#include "game/Components/Duende/DuendeComponent.hpp"
+#include "game/Components/Esqueleto/EsqueletoComponent.hpp"
+#include "game/Components/Frankestein/FrankesteinComponent.hpp"
+#include "game/Components/Gusano/GusanoComponent.hpp"
+#include "game/Components/HombreLobo/HombreLoboComponent.hpp"
+#include "game/Components/Momia/MomiaComponent.hpp"
 #include "game/Components/ProtaComponente.hpp"
+#include "game/Components/Rata/RataComponent.hpp"
 #include "game/Global.hpp"
 #include "game/MyContactListener.hpp"
 #include "game/scenes/JuegoScene.hpp"
@@ -118,8 +128,59 @@ void hacerProta(JuegoScene& s, const JuegoScene::MapObject& o)
     s.initBodyProtaY = static_cast<int>(std::trunc(s.prota->body->getPosY()));
 }
 
+// The walkers whose scene may open either end of the range.
+template <class M> void caminanteConLimites(JuegoScene& s, const JuegoScene::MapObject& o)
+{
+    auto m = std::make_shared<M>(o.x, o.y - o.S + 15, o.T("min"), o.T("max"), s, o.S);
+    m->noLimitMinX = o.isTrue("noLimitMinX");
+    m->noLimitMaxX = o.isTrue("noLimitMaxX");
+    dormido(s, std::move(m));
+}
+
 const Fila FILAS[] = {
     {"prota", hacerProta},
+    {"esqueleto",
+     [](JuegoScene& s, const JuegoScene::MapObject& o) {
+         dormido(s, std::make_shared<EsqueletoComponent>(o.x, o.y - o.S + 15, o.T("min"), o.T("max"), s, o.S,
+                                                         o.isTrue("fixed")));
+     }},
+    {"babosa",
+     [](JuegoScene& s, const JuegoScene::MapObject& o) {
+         dormido(s, std::make_shared<BabosaComponent>(o.x, o.y - o.S + 30, o.T("min"), o.T("max"), s, o.S));
+     }},
+    {"rata",
+     [](JuegoScene& s, const JuegoScene::MapObject& o) {
+         dormido(s, std::make_shared<RataComponent>(o.x, o.y - o.S + 35, o.T("min"), o.T("max"), s, o.S));
+     }},
+    {"aracnido",
+     [](JuegoScene& s, const JuegoScene::MapObject& o) {
+         dormido(s, std::make_shared<AracnidoComponent>(o.x, o.y - o.S, o.T("min"), o.T("max"), s, o.S));
+     }},
+    {"gusano",
+     [](JuegoScene& s, const JuegoScene::MapObject& o) {
+         dormido(s, std::make_shared<GusanoComponent>(o.x, o.y - o.S, o.T("min"), o.T("max"), s, o.S));
+     }},
+    {"lobo",
+     [](JuegoScene& s, const JuegoScene::MapObject& o) {
+         dormido(s,
+                 std::make_shared<HombreLoboComponent>(o.x, o.y - o.S + 35, o.T("min"), o.T("max"), s, o.S));
+     }},
+    {"franki", caminanteConLimites<FrankesteinComponent>},
+    {"momia", caminanteConLimites<MomiaComponent>},
+    {"diablos",
+     [](JuegoScene& s, const JuegoScene::MapObject& o) {
+         const int y = o.y - o.S + 35;
+         dormido(s, std::make_shared<DiablilloComponent>(o.x, y, s, o.S));
+         dormido(s, std::make_shared<DiablilloComponent>(o.x + 30, y - 50, s, o.S));
+         dormido(s, std::make_shared<DiablilloComponent>(o.x + 30, y + 50, s, o.S));
+     }},
+    {"duende",
+     [](JuegoScene& s, const JuegoScene::MapObject& o) {
+         for (const int k : {0, 20, 40, 60}) {
+             dormido(s, std::make_shared<DuendeComponent>(o.x + k, o.y - o.S + 30, o.T("min"), o.T("max"), s,
+                                                          o.S));
+         }
+     }},
     {"bote_nubrika",
      [](JuegoScene& s, const JuegoScene::MapObject& o) {
          dormido(s, std::make_shared<BoteNubrikaComponent>(o.x, o.y - o.S + 5, s, o.S));

@@ -1,0 +1,183 @@
+// The monster template's frame: 100 Frankenstein's monsters updated once each in the play scene of
+// stage 2 (built from its map; only the monsters are timed). TOVI_ASSETS names the built asset folder.
+//   BM_MonstruosDormidos   dormant, out of view: one placement and one comparison each.
+//   BM_MonstruosActivos    awake and walking, the hero far off: the walk, the placement, the removal
+//                          test and the three hero tests.
+//   BM_MonstruosEnLaLuz    awake, each one inside the hero's beam every frame (life topped up so that
+//                          none dies): the hit path and its sparks besides.
+#include "game/Assets.hpp"
+#include "game/Components/Frankestein/FrankesteinComponent.hpp"
+#include "game/Components/ProtaComponente.hpp"
+#include "game/Global.hpp"
+#include "game/scenes/JuegoScene.hpp"
+#include "kit/BFTiles/TileMap.hpp"
+#include "kit/utils/Audio/BAudioManager.hpp"
+#include "kit/utils/Audio/BMusic.hpp"
+#include "kit/utils/Audio/BSound.hpp"
+#include "platform/app/Runtime.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/sound/ManualSoundSystem.hpp"
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int MONSTRUOS = 100;
+constexpr double DT = 1.0 / 60.0;
+
+class Escena final {
+public:
+    Escena() : _runtime(options()), _sounds(platform::ManualSoundSystem::create(64))
+    {
+        game::Global::reset();
+        game::Global::runtime = &_runtime;
+        game::Global::resolution = {800.0, 600.0};
+        game::Assets::setAssetFolder(std::getenv("TOVI_ASSETS"));
+        game::Assets::setContentScaleFactor(1.0);
+        kit::BAudioManager::init();
+        for (auto* music : {&game::Global::sMusica1, &game::Global::sMusica2, &game::Global::sMusica3}) {
+            *music = std::make_shared<kit::BMusic>(_sounds->load("music"));
+        }
+        for (auto* effect :
+             {&game::Global::sSaltar, &game::Global::sGolpe, &game::Global::sCaer, &game::Global::sGanar,
+              &game::Global::sMorir, &game::Global::sGrito1, &game::Global::sGrito2, &game::Global::sMoneda,
+              &game::Global::sRayo, &game::Global::sLuz1, &game::Global::sCorazon, &game::Global::sNubrika,
+              &game::Global::sFinBien, &game::Global::sFinMal}) {
+            *effect = kit::BSound::create(_sounds->load("effect"));
+        }
+        game::Global::numPantalla = 2;
+        scene = game::JuegoScene::create();
+        _runtime.stage().addChild(scene);
+        scene->init();
+    }
+    Escena(const Escena&) = delete;
+    Escena& operator=(const Escena&) = delete;
+    ~Escena()
+    {
+        for (const auto& m : monstruos) {
+            m->removeFromScene();
+        }
+        scene->disposeScene();
+        scene->removeFromParent(true);
+        game::Assets::disposeAll();
+        kit::BAudioManager::init();
+        game::Global::reset();
+    }
+
+    static bool ready(benchmark::State& state)
+    {
+        if (std::getenv("TOVI_ASSETS") == nullptr) {
+            state.SkipWithError("TOVI_ASSETS does not name the built asset folder");
+            return false;
+        }
+        return true;
+    }
+
+    // MONSTRUOS monsters spread over [x, x + 600] map pixels, 300 below the top of the view, not in the
+    // scene's lists (the benchmark updates them itself).
+    void crear(int x)
+    {
+        const int S = scene->spawnCameraY();
+        for (int i = 0; i < MONSTRUOS; ++i) {
+            auto m = std::make_shared<game::FrankesteinComponent>(0, 0, x, x + 600, *scene, S);
+            m->posY = scene->cameraY() + 300.0;
+            monstruos.push_back(std::move(m));
+        }
+    }
+
+    // How many have woken.
+    int activos() const
+    {
+        int n = 0;
+        for (const auto& m : monstruos) {
+            n += m->active ? 1 : 0;
+        }
+        return n;
+    }
+
+    void update()
+    {
+        for (const auto& m : monstruos) {
+            m->update(DT);
+        }
+    }
+
+    std::shared_ptr<game::JuegoScene> scene;
+    std::vector<std::shared_ptr<game::FrankesteinComponent>> monstruos;
+
+private:
+    static platform::RuntimeOptions options()
+    {
+        platform::RuntimeOptions o;
+        o.headless = true;
+        return o;
+    }
+
+    platform::Runtime _runtime;
+    std::shared_ptr<platform::ManualSoundSystem> _sounds;
+};
+
+void BM_MonstruosDormidos(benchmark::State& state)
+{
+    if (!Escena::ready(state)) {
+        return;
+    }
+    Escena escena;
+    escena.crear(5000);
+    for (auto _ : state) {
+        escena.update();
+    }
+    state.SetItemsProcessed(state.iterations() * MONSTRUOS);
+    state.SetLabel(std::to_string(escena.activos()) + " awake");
+}
+
+void BM_MonstruosActivos(benchmark::State& state)
+{
+    if (!Escena::ready(state)) {
+        return;
+    }
+    Escena escena;
+    escena.crear(200);
+    escena.update();
+    auto& prota = *escena.scene->prota;
+    prota._container->setX(-1000.0);
+    prota.disparando = false;
+    for (auto _ : state) {
+        escena.update();
+    }
+    state.SetItemsProcessed(state.iterations() * MONSTRUOS);
+    state.SetLabel(std::to_string(escena.activos()) + " awake");
+}
+
+void BM_MonstruosEnLaLuz(benchmark::State& state)
+{
+    if (!Escena::ready(state)) {
+        return;
+    }
+    Escena escena;
+    escena.crear(200);
+    escena.update();
+    auto& prota = *escena.scene->prota;
+    prota._container->setX(-1000.0);
+    prota.disparando = true;
+    prota.disparoBounds = {-2000.0, -2000.0, 6000.0, 6000.0};
+    for (auto _ : state) {
+        for (const auto& m : escena.monstruos) {
+            m->life = 80;
+        }
+        escena.update();
+    }
+    state.SetItemsProcessed(state.iterations() * MONSTRUOS);
+    state.SetLabel(std::to_string(escena.activos()) + " awake");
+}
+
+BENCHMARK(BM_MonstruosDormidos)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MonstruosActivos)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MonstruosEnLaLuz)->Unit(benchmark::kMicrosecond);
+
+} // namespace

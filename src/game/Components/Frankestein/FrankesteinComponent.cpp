@@ -1,0 +1,25 @@
+#include "game/Components/Frankestein/FrankesteinComponent.hpp"
+
+#include "kit/utils/Random/BRandom.hpp"
+
+namespace game {
+
+const EspecieMonstruo& FrankesteinComponent::especieFrankestein()
+{
+    static const EspecieMonstruo especie{.atlas = "Franki",
+                                         .life = 80,
+                                         .VEL_X = 0.3,
+                                         .fpsAndar = 12.0,
+                                         .distanciaContacto = 80.0,
+                                         .monedas = {1, 2, 3, 4}};
+    return especie;
+}
+
+FrankesteinComponent::FrankesteinComponent(int /*x*/, int y, int minX, int maxX, JuegoScene& juego,
+                                           int SPAWN_CAMERA_Y, bool lanzado_)
+    : MonstruoLanzable(juego, especieFrankestein(), lanzado_, minX, maxX, kit::BRandom::getInt(minX, maxX),
+                       y + SPAWN_CAMERA_Y)
+{
+}
+
+} // namespace game

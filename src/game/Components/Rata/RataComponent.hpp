@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/Components/Monstruo/MonstruoLanzable.hpp"
+
+namespace game {
+
+// The rat (map object "rata"): a quick, weak walker with one drop; thrown by the first boss.
+class RataComponent final : public MonstruoLanzable {
+public:
+    // The kind's numbers.
+    static const EspecieMonstruo& especieRata();
+
+    // x: not used (the start is random in the range); y: the map object's y lowered by
+    // SPAWN_CAMERA_Y and raised by the kind's offset; minX, maxX: the range (map pixels);
+    // lanzado: thrown in by a boss.
+    RataComponent(int x, int y, int minX, int maxX, JuegoScene& juego, int SPAWN_CAMERA_Y,
+                  bool lanzado = false);
+};
+
+} // namespace game

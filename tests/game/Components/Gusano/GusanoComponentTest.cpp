@@ -1,0 +1,129 @@
+#include "game/Components/Gusano/GusanoComponent.hpp"
+
+#include "game/Components/Monstruo/MonstruoFixture.hpp"
+#include "game/Components/ProtaComponente.hpp"
+#include "game/scenes/JuegoScene.hpp"
+#include "kit/BFTiles/BFSprite.hpp"
+#include "kit/BFTiles/TileMap.hpp"
+#include "kit/bfIA/fsm/StateMachine.hpp"
+
+#include <set>
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+class GusanoComponentTest : public test::MonstruoFixture {
+protected:
+    static constexpr int MIN_Y = 200;
+    static constexpr int MAX_Y = 500;
+
+    std::shared_ptr<GusanoComponent> gusano(int y = 300)
+    {
+        return std::make_shared<GusanoComponent>(1000, y - S, MIN_Y, MAX_Y, *scene, S);
+    }
+    std::shared_ptr<GusanoComponent> despierto(int y = 300)
+    {
+        auto g = gusano(y);
+        scene->mapa->setCameraX(1000 - g->zonaAparicion + 1);
+        frames(*g);
+        EXPECT_TRUE(g->active);
+        return g;
+    }
+    bool saliendo(const GusanoComponent& g) const
+    {
+        return g.stateMachine().currentState() == g.saliendoState;
+    }
+};
+
+TEST_F(GusanoComponentTest, WakesBelowItsOwnDrawnPoint)
+{
+    std::set<int> zonas;
+    for (int i = 0; i < 30; ++i) {
+        auto g = gusano();
+        EXPECT_EQ(g->posX, 1000.0);
+        EXPECT_EQ(g->posY, 300.0);
+        ASSERT_GE(g->zonaAparicion, 500);
+        ASSERT_LE(g->zonaAparicion, 850);
+        zonas.insert(g->zonaAparicion);
+
+        scene->mapa->setCameraX(1000 - g->zonaAparicion);
+        frames(*g);
+        EXPECT_FALSE(g->active) << "at its point";
+        scene->mapa->setCameraX(1000 - g->zonaAparicion + 1);
+        frames(*g);
+        EXPECT_TRUE(g->active);
+        EXPECT_TRUE(saliendo(*g));
+    }
+    EXPECT_GT(zonas.size(), 10u);
+}
+
+TEST_F(GusanoComponentTest, GrowsFromNothingInTwentyFramesThenHeadsDown)
+{
+    auto g = despierto();
+    EXPECT_EQ(g->_container->scaleX(), 0.0);
+    EXPECT_EQ(g->_container->scaleY(), 0.0);
+    frames(*g, 19);
+    EXPECT_TRUE(saliendo(*g));
+    EXPECT_LT(g->_container->scaleX(), 1.0);
+    EXPECT_EQ(g->posY, 300.0) << "still while growing";
+    frames(*g);
+    EXPECT_FALSE(saliendo(*g));
+    EXPECT_EQ(g->_container->scaleX(), 1.0);
+    EXPECT_EQ(g->_container->scaleY(), 1.0);
+    EXPECT_EQ(g->direccion, 1.0);
+    frames(*g);
+    EXPECT_EQ(g->posY, 302.5);
+}
+
+TEST_F(GusanoComponentTest, AGrowingWormHurtsAndIsLitButDoesNotAttack)
+{
+    auto g = despierto();
+    frames(*g, 5);
+    auto& prota = *scene->prota;
+    prota.disparando = true;
+    prota.disparoBounds = {-1000.0, -1000.0, 3000.0, 3000.0};
+    colocarProta(g->_container->x(), g->_container->y() + 25.0);
+    frames(*g);
+    EXPECT_EQ(prota.vidas, 4);
+    EXPECT_EQ(g->life, 9);
+    EXPECT_TRUE(saliendo(*g));
+    EXPECT_EQ(g->cntAtacar, 0);
+}
+
+TEST_F(GusanoComponentTest, AfterEveryAttackHeadsDownAgain)
+{
+    auto g = despierto();
+    frames(*g, 20);
+    for (int i = 0; i < 5; ++i) {
+        g->direccion = -1.0;
+        g->cntAtacar = 0;
+        g->sendMessage("HIT");
+        ASSERT_EQ(g->stateMachine().currentState(), g->atacandoState);
+        avanzarClips(5.0);
+        frames(*g);
+        EXPECT_EQ(g->direccion, 1.0);
+    }
+}
+
+TEST_F(GusanoComponentTest, StartingOutsideItsRange)
+{
+    // Below the bottom: put on it at the first moving frame. Above the top: goes down through
+    // the top and turns only at the bottom.
+    auto abajo = despierto(MAX_Y + 40);
+    frames(*abajo, 21);
+    EXPECT_EQ(abajo->posY, MAX_Y);
+    EXPECT_EQ(abajo->direccion, -1.0);
+
+    auto arriba = despierto(MIN_Y - 40);
+    frames(*arriba, 20);
+    for (double y = MIN_Y - 40; y < MAX_Y; y += GusanoComponent::VEL_Y_GUSANO) {
+        frames(*arriba);
+        ASSERT_EQ(arriba->direccion, arriba->posY < MAX_Y ? 1.0 : -1.0);
+    }
+    EXPECT_EQ(arriba->posY, MAX_Y);
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,174 @@
+#include "game/Components/Monstruo/MonstruoFixture.hpp"
+
+#include "game/Components/Aracnido/AracnidoComponent.hpp"
+#include "game/Components/Babosa/BabosaComponent.hpp"
+#include "game/Components/Diablillo/DiablilloComponent.hpp"
+#include "game/Components/Duende/DuendeComponent.hpp"
+#include "game/Components/Esqueleto/EsqueletoComponent.hpp"
+#include "game/Components/Frankestein/FrankesteinComponent.hpp"
+#include "game/Components/Gusano/GusanoComponent.hpp"
+#include "game/Components/HombreLobo/HombreLoboComponent.hpp"
+#include "game/Components/Momia/MomiaComponent.hpp"
+#include "game/Components/MonedaComponent.hpp"
+#include "game/Components/ProtaComponente.hpp"
+#include "game/Components/Rata/RataComponent.hpp"
+#include "game/Global.hpp"
+#include "game/scenes/JuegoScene.hpp"
+#include "game/support/MiniStage.hpp"
+#include "kit/BFPhysics/BFBody.hpp"
+#include "platform/core/Scheduler.hpp"
+#include "platform/display/Juggler.hpp"
+#include "platform/display/Sprite.hpp"
+#include "platform/tween/Tweener.hpp"
+
+#include <cmath>
+
+namespace game::test {
+
+namespace {
+
+std::vector<std::string> suelo()
+{
+    std::vector<std::string> rows(18, std::string(120, ' '));
+    rows.push_back(std::string(120, '#'));
+    return rows;
+}
+
+template <class T> Especie::Fabrica conRango()
+{
+    return [](JuegoScene& juego, int S) { return std::make_shared<T>(0, 300 - S, 0, 3000, juego, S); };
+}
+
+} // namespace
+
+MonstruoFixture::MonstruoFixture()
+{
+    scene = buildMiniStage(*this, suelo(), 100, 500);
+    S = scene->spawnCameraY();
+    colocarProta(-1000.0, -1000.0);
+}
+
+void MonstruoFixture::colocarProta(double x, double y)
+{
+    scene->prota->_container->setX(x);
+    scene->prota->_container->setY(y);
+}
+
+void MonstruoFixture::frames(MonstruoComponent& m, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        m.update(DT);
+    }
+}
+
+void MonstruoFixture::despertar(MonstruoComponent& m, double x, double y)
+{
+    m.posX = scene->cameraX() + x;
+    m.posY = scene->cameraY() + y;
+    m.update(DT);
+}
+
+void MonstruoFixture::avanzarClips(double seconds)
+{
+    Global::juggler().advanceTime(seconds);
+}
+
+void MonstruoFixture::avanzarReloj(double ms)
+{
+    harness().clock().advance(ms);
+    Global::scheduler().update();
+    Global::tweens().update();
+}
+
+std::vector<std::shared_ptr<MonedaComponent>> MonstruoFixture::monedas() const
+{
+    std::vector<std::shared_ptr<MonedaComponent>> found;
+    for (const auto& c : scene->inactiveComponentsCollection) {
+        if (auto moneda = std::dynamic_pointer_cast<MonedaComponent>(c)) {
+            found.push_back(moneda);
+        }
+    }
+    return found;
+}
+
+int MonstruoFixture::tipoLanzamiento(const MonedaComponent& moneda)
+{
+    const double vx = moneda.body()->getVelX();
+    const double vy = moneda.body()->getVelY();
+    if (std::abs(vy - MonedaComponent::VEL_Y_2) < 1e-6) {
+        return vx < 0.0 ? 3 : 4;
+    }
+    if (std::abs(vx + MonedaComponent::VEL_X_1) < 1e-6) {
+        return 1;
+    }
+    if (std::abs(vx - MonedaComponent::VEL_X_1) < 1e-6) {
+        return 2;
+    }
+    return 5;
+}
+
+int MonstruoFixture::muertes() const
+{
+    return timesPlayed(Global::sMorir);
+}
+
+void PrintTo(const Especie& especie, std::ostream* os)
+{
+    *os << especie.nombre;
+}
+
+const std::vector<Especie>& caminantes()
+{
+    static const std::vector<Especie> especies{
+        {"Frankestein", conRango<FrankesteinComponent>(), {1, 2, 3, 4}, 80.0, 80},
+        {"Momia", conRango<MomiaComponent>(), {1, 2, 3, 4}, 50.0, 60},
+        {"HombreLobo", conRango<HombreLoboComponent>(), {1, 2}, 50.0, 15},
+        {"Esqueleto",
+         [](JuegoScene& juego, int S) {
+             return std::make_shared<EsqueletoComponent>(0, 300 - S, 0, 3000, juego, S, false);
+         },
+         {1, 2},
+         50.0,
+         25},
+        {"Babosa", conRango<BabosaComponent>(), {5}, 50.0, 10},
+        {"Rata", conRango<RataComponent>(), {5}, 50.0, 10},
+        {"Duende",
+         [](JuegoScene& juego, int S) {
+             return std::make_shared<DuendeComponent>(0, 300 - S, 0, 3000, juego, S);
+         },
+         {5},
+         30.0,
+         15},
+        {"Diablillo",
+         [](JuegoScene& juego, int S) { return std::make_shared<DiablilloComponent>(0, 300 - S, juego, S); },
+         {5},
+         50.0,
+         15},
+    };
+    return especies;
+}
+
+const std::vector<Especie>& todas()
+{
+    static const std::vector<Especie> especies = [] {
+        auto all = caminantes();
+        all.push_back({"Aracnido",
+                       [](JuegoScene& juego, int S) {
+                           return std::make_shared<AracnidoComponent>(0, 0, 100, 400, juego, S);
+                       },
+                       {5},
+                       50.0,
+                       10});
+        all.push_back({"Gusano",
+                       [](JuegoScene& juego, int S) {
+                           return std::make_shared<GusanoComponent>(0, 300 - S, 100, 400, juego, S);
+                       },
+                       {5},
+                       50.0,
+                       10});
+        return all;
+    }();
+    return especies;
+}
+
+} // namespace game::test
