@@ -1,5 +1,6 @@
 #include "game/Components/EscenaMonstruos.hpp"
 
+#include "game/Components/MonedaComponent.hpp"
 #include "game/Components/ProtaComponente.hpp"
 #include "game/scenes/JuegoScene.hpp"
 #include "game/support/MiniStage.hpp"
@@ -52,6 +53,18 @@ double EscenaMonstruos::heroY() const
 std::vector<std::shared_ptr<Component>>& EscenaMonstruos::dormidos()
 {
     return scene->inactiveComponentsCollection;
+}
+
+void EscenaMonstruos::quitarMonedas()
+{
+    auto& lista = dormidos();
+    std::erase_if(lista, [](const std::shared_ptr<Component>& c) {
+        if (!std::dynamic_pointer_cast<MonedaComponent>(c)) {
+            return false;
+        }
+        c->removeFromScene();
+        return true;
+    });
 }
 
 std::vector<std::shared_ptr<Component>>& EscenaMonstruos::activos()

@@ -40,6 +40,8 @@ protected:
         return component;
     }
     std::vector<std::shared_ptr<Component>>& dormidos();
+    // Takes every drop out of the scene (removeFromScene, then out of the dormant list).
+    void quitarMonedas();
     std::vector<std::shared_ptr<Component>>& activos();
     bool enLista(const std::vector<std::shared_ptr<Component>>& lista, const Component& component) const;
     // The components of a kind in the active list, in their order.

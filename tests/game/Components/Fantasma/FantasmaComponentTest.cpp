@@ -124,7 +124,7 @@ TEST_F(FantasmaTest, FlyersDieAfterTheirLifeInBeamFramesWithTheirCoins)
         haz.reset();
         step(125);
         EXPECT_FALSE(enLista(activos(), *m));
-        scene->inactiveComponentsCollection.clear();
+        quitarMonedas();
     }
 }
 

@@ -63,7 +63,7 @@ TEST_F(GargolaTest, ItsSideSetsTheDrawingOffsetAndTheFacing)
             }
         }
         EXPECT_EQ(monedas, 4);
-        dormidos().clear();
+        quitarMonedas();
     }
 }
 
