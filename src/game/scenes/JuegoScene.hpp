@@ -344,8 +344,8 @@ private:
     void quitarBarraMonstruo(bool olvidar);
 
     // The screens' side (overlays, pause button, start overlay, progress record, the app's
-    // deactivation): each call reaches the screens engineer's classes and the vector layer, and does
-    // without them until they exist.
+    // deactivation, the keyboard focus). The screens need the running app (Global::main); a scene
+    // built without it does without them, keeping the two overlays' "shown" flags itself.
     void crearPantallas();
     void layoutPantallas();
     void crearBtnPause();
@@ -364,6 +364,8 @@ private:
     // Writes the progress record.
     void guardarProgreso();
     void escucharDesactivacion(bool on);
+    // Gives the keyboard focus to the runtime's stage.
+    void darFoco();
     void setStageQuality(bool high);
 
     bool _gameOverMostrado = false;

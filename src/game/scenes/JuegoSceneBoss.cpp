@@ -1,6 +1,5 @@
 // The play scene's support of the bosses and casters: their projectiles, the minions they throw and
-// the boss health bar. Each operation makes objects of the monster classes, so each is filled in
-// with the class it makes; until then it makes nothing. What each one does, in its order:
+// the boss health bar. What each one does, in its order:
 //
 // addBolaEnemigo1(x, y): play Global::sGrito2; a BolaMonstruoFinal1Component(x, y - S, *this, S);
 //   its addToScene(); appended to componentsCollection.
@@ -176,6 +175,7 @@ void JuegoScene::sacarEnemigoMonstruo2(int x, int y, MonstruoFinal2Component& bo
         auto lobo = std::make_shared<HombreLoboComponent>(x, y - S, minX, maxX, *this, S, true);
         lanzar(*this, lobo, x, izquierda, 70, minX, maxX, true);
     } else if (r <= 666) {
+        // Thrown upward: the imp hovers.
         auto diablillo = std::make_shared<DiablilloComponent>(x, y - S, *this, S, true);
         lanzar(*this, diablillo, x, izquierda, -40, minX, maxX, true);
     } else {
@@ -190,9 +190,9 @@ void JuegoScene::sacarEnemigoMonstruo3(int x, int y, MonstruoFinal3Component& bo
     sonar(Global::sGrito2);
     const int S = spawnCameraY();
     const bool izquierda = boss._container->scaleX() > 0.0;
+    const bool arriba = boss.posicion == 2;
     const int minX = boss.maxX() - 600;
     const int maxX = boss.maxX();
-    const bool arriba = boss.posicion == 2;
     if (r <= 333) {
         auto momia = std::make_shared<MomiaComponent>(x, y - S, minX, maxX, *this, S, true);
         lanzar(*this, momia, x, izquierda, arriba ? 210 : 60, minX, maxX, true);
@@ -202,6 +202,7 @@ void JuegoScene::sacarEnemigoMonstruo3(int x, int y, MonstruoFinal3Component& bo
     } else {
         const int d = arriba ? 220 : 70;
         auto vampiro = std::make_shared<VampiroComponent>(x, y - S, minX, maxX, y - 300, y, *this, S, true);
+        // The floor it settles back to after the bat lies where it landed.
         lanzar<VampiroComponent>(*this, vampiro, x, izquierda, d, minX, maxX, false,
                                  [d](VampiroComponent& v) { v.initPosY += d; });
     }

@@ -39,6 +39,7 @@ void JuegoScene::mostrarEmpezar()
 {
     Global::currentEstado = Global::INSTRUCCIONES_1;
     crearEmpezar();
+    darFoco();
 }
 
 void JuegoScene::pulsarEmpezar()
@@ -68,6 +69,7 @@ void JuegoScene::doEmpezar()
     guiPuntos->addToScene();
     guiPuntos->setPuntos(_puntos);
     escucharDesactivacion(true);
+    darFoco();
     if (Global::numPantalla == 1) {
         Global::currentEstado = Global::BOCADILLO;
         viendoBocata = true;
@@ -120,6 +122,7 @@ void JuegoScene::ponerPausa()
 
 void JuegoScene::quitarPausa()
 {
+    darFoco();
     Global::juggler().setPaused(false);
     ocultarPausa();
     pausa = false;
@@ -151,6 +154,7 @@ void JuegoScene::resetLevel()
         Global::trackEscenario1();
         break;
     }
+    darFoco();
     left = false;
     right = false;
     up = false;

@@ -1,16 +1,23 @@
 #include "game/Components/Babosa/BabosaComponent.hpp"
+#include "game/Components/Bruja/BrujaComponent.hpp"
+#include "game/Components/Diablillo/DiablilloComponent.hpp"
+#include "game/Components/Frankestein/FrankesteinComponent.hpp"
+#include "game/Components/HombreLobo/HombreLoboComponent.hpp"
+#include "game/Components/Momia/MomiaComponent.hpp"
 #include "game/Components/MonstruoFinal1/MonstruoFinal1Component.hpp"
 #include "game/Components/MonstruoFinal2/MonstruoFinal2Component.hpp"
 #include "game/Components/MonstruoFinal3/MonstruoFinal3Component.hpp"
 #include "game/Components/Pizarra/PizarraComponent.hpp"
 #include "game/Components/Rata/RataComponent.hpp"
 #include "game/Components/Taza/TazaComponent.hpp"
+#include "game/Components/Vampiro/VampiroComponent.hpp"
 #include "game/Global.hpp"
 #include "game/scenes/JuegoScene.hpp"
 #include "game/support/BossArena.hpp"
 #include "kit/BFTiles/BFSprite.hpp"
 #include "kit/utils/PropertyRecord.hpp"
 #include "kit/utils/Random/BRandom.hpp"
+#include "platform/display/MovieClip.hpp"
 #include "platform/display/Sprite.hpp"
 
 #include <algorithm>
@@ -159,6 +166,153 @@ TEST_F(JuegoSceneBossTest, TheShipThrowsARatOrASlugThatLandsBesideItAndWalksAway
         EXPECT_TRUE(scene->lanzadosComponentCollection.empty());
         minion->setRemoveMe(true);
     }
+}
+
+// What a thrower's landing looks like for one minion: the kind, the drop and the side.
+struct Lanzamiento {
+    int desde;
+    int hasta;
+    bool izquierda;
+    int caida;
+    bool (*esDeLaClase)(const Component&);
+    bool camina;
+};
+
+template <class C> bool es(const Component& c)
+{
+    return dynamic_cast<const C*>(&c) != nullptr;
+}
+
+TEST_F(JuegoSceneBossTest, TheNecromancerThrowsAWerewolfAnImpOrAWitchThatLandsInHisArena)
+{
+    const int S = scene->spawnCameraY();
+    auto boss = dormant(std::make_shared<MonstruoFinal2Component>(
+        static_cast<int>(mapX(650.0)), static_cast<int>(mapY(heroY() - 250.0)) - S, 200, 800, *scene, S));
+    const Lanzamiento casos[] = {
+        {0, 333, true, 70, es<HombreLoboComponent>, true},
+        {334, 666, false, -40, es<DiablilloComponent>, true},
+        {667, 1000, true, 70, es<BrujaComponent>, false},
+        {667, 1000, false, 70, es<BrujaComponent>, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.desde);
+        boss->setFacing(c.izquierda ? 1.0 : -1.0);
+        scene->lanzadosComponentCollection.clear();
+        const int x = static_cast<int>(boss->posX) - 20;
+        const int y = static_cast<int>(boss->posY);
+        seedFor([&] {
+            const int r = kit::BRandom::getInt(0, 1000);
+            return r >= c.desde && r <= c.hasta;
+        });
+        scene->sacarEnemigoMonstruo2(x, y, *boss);
+        ASSERT_EQ(scene->lanzadosComponentCollection.size(), 1U);
+        auto minion =
+            std::dynamic_pointer_cast<MonstruoComponent>(scene->lanzadosComponentCollection.front());
+        ASSERT_NE(minion, nullptr);
+        EXPECT_TRUE(c.esDeLaClase(*minion));
+        const double desdeY = minion->posY;
+        // The witch wakes by herself on screen while the throw still carries her.
+        if (c.camina) {
+            for (int i = 0; i < 40 && !minion->active; ++i) {
+                step();
+            }
+        } else {
+            step(31);
+        }
+        const double lado = c.izquierda ? -1.0 : 1.0;
+        EXPECT_GT((minion->posX - x) * lado, 40.0);
+        EXPECT_NEAR(minion->posY, desdeY + c.caida, 1e-9);
+        EXPECT_TRUE(minion->active);
+        EXPECT_EQ(minion->_container->scaleX(), lado);
+        if (c.camina) {
+            EXPECT_EQ(minion->direccion, lado);
+        }
+        // Thrown either way, the minion ends with the range that ends at the arena's right end.
+        EXPECT_EQ(minion->minX(), 800 - 600);
+        EXPECT_EQ(minion->maxX(), 800);
+        minion->setRemoveMe(true);
+        step();
+    }
+}
+
+TEST_F(JuegoSceneBossTest, TheCountsMinionsLandOnTheLowerFloorFromEitherLevel)
+{
+    const int S = scene->spawnCameraY();
+    auto boss = dormant(std::make_shared<MonstruoFinal3Component>(
+        static_cast<int>(mapX(650.0)), static_cast<int>(mapY(heroY() - 250.0)) - S, 200, 800, *scene, S));
+    const struct {
+        int desde;
+        int hasta;
+        int posicion;
+        int caida;
+        bool (*esDeLaClase)(const Component&);
+    } casos[] = {
+        {0, 333, 1, 60, es<MomiaComponent>},          {0, 333, 2, 210, es<MomiaComponent>},
+        {334, 666, 2, 210, es<FrankesteinComponent>}, {667, 1000, 1, 70, es<VampiroComponent>},
+        {667, 1000, 2, 220, es<VampiroComponent>},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.desde + c.posicion);
+        boss->posicion = c.posicion;
+        scene->lanzadosComponentCollection.clear();
+        const int x = static_cast<int>(boss->posX) - 20;
+        const int y = static_cast<int>(boss->posY);
+        seedFor([&] {
+            const int r = kit::BRandom::getInt(0, 1000);
+            return r >= c.desde && r <= c.hasta;
+        });
+        scene->sacarEnemigoMonstruo3(x, y, *boss);
+        ASSERT_EQ(scene->lanzadosComponentCollection.size(), 1U);
+        auto minion =
+            std::dynamic_pointer_cast<MonstruoComponent>(scene->lanzadosComponentCollection.front());
+        ASSERT_NE(minion, nullptr);
+        EXPECT_TRUE(c.esDeLaClase(*minion));
+        for (int i = 0; i < 40 && !minion->active; ++i) {
+            step();
+        }
+        EXPECT_NEAR(minion->posY, y + c.caida, 1e-9);
+        EXPECT_EQ(minion->_container->scaleX(), -1.0);
+        if (auto vampiro = std::dynamic_pointer_cast<VampiroComponent>(minion)) {
+            EXPECT_EQ(vampiro->initPosY, y + c.caida);
+        }
+        minion->setRemoveMe(true);
+        step();
+    }
+}
+
+TEST_F(JuegoSceneBossTest, BothLaterBossesSummonFromTwentyPixelsLeftOfThemWhateverTheirFacing)
+{
+    const int S = scene->spawnCameraY();
+    auto nigromante = dormant(std::make_shared<MonstruoFinal2Component>(
+        static_cast<int>(mapX(650.0)), static_cast<int>(mapY(heroY() - 250.0)) - S, 200, 800, *scene, S));
+    fight(*nigromante);
+    nigromante->setFacing(-1.0);
+    nigromante->stateMachine().changeState(nigromante->atacar2State);
+    // The necromancer's minion leaves when the summon clip ends.
+    const int clip = static_cast<int>(nigromante->_atacar2->totalTime() * 60.0);
+    int frames = 0;
+    while (scene->lanzadosComponentCollection.empty() && frames < 2 * clip) {
+        step();
+        ++frames;
+    }
+    EXPECT_NEAR(frames, clip, 2);
+    ASSERT_EQ(scene->lanzadosComponentCollection.size(), 1U);
+    auto minion = std::dynamic_pointer_cast<MonstruoComponent>(scene->lanzadosComponentCollection.front());
+    EXPECT_EQ(minion->posX, static_cast<int>(nigromante->posX - 20.0));
+    step(31);
+    EXPECT_GT(minion->posX, nigromante->posX);
+
+    nigromante->removeFromScene();
+    scene->lanzadosComponentCollection.clear();
+    auto conde = dormant(std::make_shared<MonstruoFinal3Component>(
+        static_cast<int>(mapX(650.0)), static_cast<int>(mapY(heroY() - 250.0)) - S, 200, 800, *scene, S));
+    fight(*conde);
+    conde->girar(-1.0);
+    // The Count's leaves at once.
+    conde->stateMachine().changeState(conde->atacar2State);
+    ASSERT_EQ(scene->lanzadosComponentCollection.size(), 1U);
+    minion = std::dynamic_pointer_cast<MonstruoComponent>(scene->lanzadosComponentCollection.front());
+    EXPECT_EQ(minion->posX, static_cast<int>(conde->posX - 20.0));
 }
 
 TEST_F(JuegoSceneBossTest, AThrowThatEndsAfterARetryBringsNothingBack)
