@@ -4,16 +4,26 @@
 #include "game/Components/Aracnido/AracnidoComponent.hpp"
 #include "game/Components/Babosa/BabosaComponent.hpp"
 #include "game/Components/BoteNubrikaComponent.hpp"
+#include "game/Components/Bruja/BrujaComponent.hpp"
 #include "game/Components/Component.hpp"
 #include "game/Components/Diablillo/DiablilloComponent.hpp"
 #include "game/Components/Duende/DuendeComponent.hpp"
 #include "game/Components/Esqueleto/EsqueletoComponent.hpp"
+#include "game/Components/Fantasma/FantasmaComponent.hpp"
 #include "game/Components/Frankestein/FrankesteinComponent.hpp"
+#include "game/Components/Gargola/GargolaComponent.hpp"
 #include "game/Components/Gusano/GusanoComponent.hpp"
 #include "game/Components/HombreLobo/HombreLoboComponent.hpp"
+#include "game/Components/Mago/MagoComponent.hpp"
 #include "game/Components/Momia/MomiaComponent.hpp"
+#include "game/Components/MonstruoFinal1/MonstruoFinal1Component.hpp"
+#include "game/Components/MonstruoFinal2/MonstruoFinal2Component.hpp"
+#include "game/Components/MonstruoFinal3/MonstruoFinal3Component.hpp"
+#include "game/Components/Pizarra/PizarraComponent.hpp"
 #include "game/Components/ProtaComponente.hpp"
 #include "game/Components/Rata/RataComponent.hpp"
+#include "game/Components/Taza/TazaComponent.hpp"
+#include "game/Components/Vampiro/VampiroComponent.hpp"
 #include "game/Global.hpp"
 #include "game/MyContactListener.hpp"
 #include "game/scenes/JuegoScene.hpp"
@@ -160,6 +170,26 @@ const Fila FILAS[] = {
      [](JuegoScene& s, const JuegoScene::MapObject& o) {
          dormido(s, std::make_shared<GusanoComponent>(o.x, o.y - o.S, o.T("min"), o.T("max"), s, o.S));
      }},
+    {"fantasma",
+     [](JuegoScene& s, const JuegoScene::MapObject& o) {
+         dormido(s, std::make_shared<FantasmaComponent>(o.x, o.y - o.S + 15, o.T("min"), o.T("max"),
+                                                        o.T("minY"), o.T("maxY"), s, o.S));
+     }},
+    {"gargola",
+     [](JuegoScene& s, const JuegoScene::MapObject& o) {
+         dormido(s, std::make_shared<GargolaComponent>(o.x, o.y - o.S + 50, o.T("min"), o.T("max"),
+                                                       o.T("minY"), o.T("maxY"), o.text("lado"), s, o.S));
+     }},
+    {"bruja",
+     [](JuegoScene& s, const JuegoScene::MapObject& o) {
+         dormido(s, std::make_shared<BrujaComponent>(o.x, o.y - o.S + 15, o.T("min"), o.T("max"), o.T("minY"),
+                                                     o.T("maxY"), s, o.S));
+     }},
+    {"mago",
+     [](JuegoScene& s, const JuegoScene::MapObject& o) {
+         dormido(s, std::make_shared<MagoComponent>(o.P("pos1X"), o.P("pos1Y"), o.P("pos2X"), o.P("pos2Y"),
+                                                    o.P("pos3X"), o.P("pos3Y"), s, o.S));
+     }},
     {"lobo",
      [](JuegoScene& s, const JuegoScene::MapObject& o) {
          dormido(s,
@@ -167,6 +197,14 @@ const Fila FILAS[] = {
      }},
     {"franki", caminanteConLimites<FrankesteinComponent>},
     {"momia", caminanteConLimites<MomiaComponent>},
+    {"vampiro",
+     [](JuegoScene& s, const JuegoScene::MapObject& o) {
+         auto vampiro = std::make_shared<VampiroComponent>(o.x, o.y - o.S + 30, o.T("min"), o.T("max"),
+                                                           o.T("minY"), o.T("maxY"), s, o.S);
+         vampiro->noLimitMinX = o.isTrue("noLimitMinX");
+         vampiro->noLimitMaxX = o.isTrue("noLimitMaxX");
+         dormido(s, vampiro);
+     }},
     {"diablos",
      [](JuegoScene& s, const JuegoScene::MapObject& o) {
          const int y = o.y - o.S + 35;
@@ -181,9 +219,31 @@ const Fila FILAS[] = {
                                                           o.S));
          }
      }},
+    {"taza",
+     [](JuegoScene& s, const JuegoScene::MapObject& o) {
+         dormido(s, std::make_shared<TazaComponent>(o.x, o.y - o.S + 30, s, o.S));
+     }},
+    {"cuadro",
+     [](JuegoScene& s, const JuegoScene::MapObject& o) {
+         dormido(s, std::make_shared<PizarraComponent>(o.x - 20, o.y - o.S + 10, s, o.S));
+     }},
     {"bote_nubrika",
      [](JuegoScene& s, const JuegoScene::MapObject& o) {
          dormido(s, std::make_shared<BoteNubrikaComponent>(o.x, o.y - o.S + 5, s, o.S));
+     }},
+    {"monstruo_final_1",
+     [](JuegoScene& s, const JuegoScene::MapObject& o) {
+         dormido(s, std::make_shared<MonstruoFinal1Component>(o.x, o.y - o.S, s, o.S));
+     }},
+    {"monstruo_final_2",
+     [](JuegoScene& s, const JuegoScene::MapObject& o) {
+         dormido(s,
+                 std::make_shared<MonstruoFinal2Component>(o.x, o.y - o.S, o.T("min"), o.T("max"), s, o.S));
+     }},
+    {"monstruo_final_3",
+     [](JuegoScene& s, const JuegoScene::MapObject& o) {
+         dormido(s,
+                 std::make_shared<MonstruoFinal3Component>(o.x, o.y - o.S, o.T("min"), o.T("max"), s, o.S));
      }},
     {"corazon", [](JuegoScene& s, const JuegoScene::MapObject& o) { s.addMoneda(6, o.x, o.y, true); }},
 };

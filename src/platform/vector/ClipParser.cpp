@@ -190,59 +190,86 @@ private:
         }
     }
 
-    static bool insideDefs(pugi::xml_node node)
-    {
-        for (pugi::xml_node n = node.parent(); n; n = n.parent()) {
-            if (std::strcmp(n.name(), "defs") == 0 || std::strcmp(n.name(), "symbol") == 0) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    // What every piece needs whatever it draws: definitions, styles, and the targets of
-    // placements and clones, which must exist in each piece's own document.
+    // Styles apply to every piece; definitions (gradients, masks, symbols, the targets of
+    // placements) are copied only into the pieces that refer to them.
     void collectHead()
     {
         _headRoot = _head.append_child("defs");
-        std::set<const void*> copied;
-        const auto copy = [&](pugi::xml_node node) {
-            if (copied.insert(node.internal_object()).second) {
-                _headRoot.append_copy(node);
-            }
-        };
-        collectDefinitions(_root, copy);
-        collectTargets(_root, copy);
+        collectStyles(_root);
     }
 
-    template <class F> static void collectDefinitions(pugi::xml_node node, const F& copy)
+    void collectStyles(pugi::xml_node node)
     {
         for (pugi::xml_node child : node.children()) {
             if (child.type() != pugi::node_element) {
                 continue;
             }
-            const std::string_view name = child.name();
-            if (name == "defs" || name == "style" || name == "symbol") {
-                copy(child);
+            if (std::strcmp(child.name(), "style") == 0) {
+                _headRoot.append_copy(child);
             } else {
-                collectDefinitions(child, copy);
+                collectStyles(child);
             }
         }
     }
 
-    template <class F> void collectTargets(pugi::xml_node node, const F& copy) const
+    // The ids an element refers to: url(#id) in any attribute (fill, mask, style, ...), and the
+    // href of a placement, a gradient or a pattern.
+    static void referencesOf(pugi::xml_node node, std::vector<std::string>& out)
     {
-        for (pugi::xml_node child : node.children()) {
-            if (child.type() != pugi::node_element) {
+        for (pugi::xml_attribute attribute : node.attributes()) {
+            const std::string_view name = attribute.name();
+            const std::string_view value = attribute.value();
+            if ((name == "href" || name == "xlink:href") && value.size() > 1 && value[0] == '#') {
+                out.emplace_back(value.substr(1));
                 continue;
             }
-            if (std::strcmp(child.name(), "use") == 0) {
-                const pugi::xml_node target = resolve(child, false);
-                if (target && !insideDefs(target)) {
-                    copy(target);
+            std::size_t at = 0;
+            while ((at = value.find("url(", at)) != std::string_view::npos) {
+                at += 4;
+                while (at < value.size() && (value[at] == ' ' || value[at] == '\'' || value[at] == '"')) {
+                    ++at;
+                }
+                if (at < value.size() && value[at] == '#') {
+                    const std::size_t end = value.find_first_of(")'\" ", at);
+                    out.emplace_back(
+                        value.substr(at + 1, end == std::string_view::npos ? end : end - at - 1));
                 }
             }
-            collectTargets(child, copy);
+        }
+    }
+
+    static void idsIn(pugi::xml_node node, std::set<std::string, std::less<>>& ids,
+                      std::vector<std::string>& references)
+    {
+        if (!node.attribute("id").empty()) {
+            ids.emplace(node.attribute("id").value());
+        }
+        referencesOf(node, references);
+        for (pugi::xml_node child : node.children()) {
+            if (child.type() == pugi::node_element) {
+                idsIn(child, ids, references);
+            }
+        }
+    }
+
+    // Copies into the piece's definitions what it refers to, and what those refer to in turn.
+    void define(pugi::xml_document& document) const
+    {
+        pugi::xml_node defs = document.document_element().child("defs");
+        std::set<std::string, std::less<>> present;
+        std::vector<std::string> wanted;
+        idsIn(document.document_element(), present, wanted);
+        while (!wanted.empty()) {
+            const std::string id = std::move(wanted.back());
+            wanted.pop_back();
+            if (present.count(id) != 0) {
+                continue;
+            }
+            const auto it = _ids.find(id);
+            if (it == _ids.end()) {
+                continue;
+            }
+            idsIn(defs.append_copy(it->second), present, wanted);
         }
     }
 
@@ -372,6 +399,7 @@ private:
             }
             parent.append_copy(leaf.node);
         }
+        define(*document);
         return text(*document);
     }
 
@@ -436,6 +464,7 @@ private:
                 copy.attribute("style") = shownStyle(copy.attribute("style").value()).c_str();
             }
             copy.append_attribute(TextTemplate::MARK) = "1";
+            define(*document);
             item.text = std::make_shared<TextTemplate>(std::move(document), _source, path);
             // A text that librsvg refuses fails here, with the file, not when it is first shown.
             SvgPiece check(item.text->documentFor(item.text->sample()), _source, "text field " + path);

@@ -13,7 +13,18 @@ namespace platform::vector {
 void PieceRaster::reset()
 {
     _texture.reset();
+    _opaque.clear();
     _valid = false;
+}
+
+std::optional<bool> PieceRaster::drawnAt(Point pixel, const Matrix& toPixels) const
+{
+    if (!_valid || !(_matrix == toPixels) || !_pixels.contains(pixel.x, pixel.y)) {
+        return std::nullopt;
+    }
+    const auto x = static_cast<std::size_t>(pixel.x - _pixels.x);
+    const auto y = static_cast<std::size_t>(pixel.y - _pixels.y);
+    return _opaque[y * static_cast<std::size_t>(_pixels.width) + x];
 }
 
 void PieceRaster::draw(Renderer& renderer, const SvgPiece& piece, std::uint64_t version,
@@ -24,6 +35,7 @@ void PieceRaster::draw(Renderer& renderer, const SvgPiece& piece, std::uint64_t 
     if (!fresh) {
         _texture.reset();
         _pixels = {};
+        _opaque.clear();
         const RasterImage image = piece.rasterise(toPixels, screen);
         ++_rasterisations;
         if (image.width > 0 && image.height > 0) {
@@ -39,6 +51,10 @@ void PieceRaster::draw(Renderer& renderer, const SvgPiece& piece, std::uint64_t 
             _texture = GpuTexture(renderer, texture);
             _pixels = {static_cast<double>(image.x), static_cast<double>(image.y),
                        static_cast<double>(image.width), static_cast<double>(image.height)};
+            _opaque.resize(image.pixels.size());
+            for (std::size_t i = 0; i < image.pixels.size(); ++i) {
+                _opaque[i] = (image.pixels[i] >> 24) >= SvgPiece::HIT_ALPHA;
+            }
         }
         _piece = &piece;
         _version = version;

@@ -2,9 +2,12 @@
 
 #include "platform/display/GpuTexture.hpp"
 #include "platform/display/Matrix.hpp"
+#include "platform/display/Point.hpp"
 #include "platform/display/Rectangle.hpp"
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace platform {
 class Renderer;
@@ -29,6 +32,9 @@ public:
               const Rectangle& screen, double alpha);
     // Drops the texture.
     void reset();
+    // Whether the last drawing, if it was made at toPixels and covers the point (window pixels),
+    // is at least SvgPiece::HIT_ALPHA opaque there; nothing when it cannot tell.
+    std::optional<bool> drawnAt(Point pixel, const Matrix& toPixels) const;
 
     // Times the piece was drawn into a texture, for tests and benchmarks.
     std::uint64_t rasterisations() const { return _rasterisations; }
@@ -36,6 +42,8 @@ public:
 private:
     GpuTexture _texture;
     Rectangle _pixels;
+    // One flag per pixel of _pixels, row by row: opaque enough to take the pointer.
+    std::vector<bool> _opaque;
     Matrix _matrix;
     Rectangle _screen;
     const SvgPiece* _piece = nullptr;

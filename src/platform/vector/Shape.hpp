@@ -15,6 +15,7 @@ public:
     explicit Shape(std::shared_ptr<const SvgPiece> piece);
 
     Rectangle contentBounds() const override;
+    // True where the art is drawn (see SvgPiece::hits), not anywhere in its bounds.
     bool hitTestPoint(Point global) const override;
     DisplayObject* pointerTarget(Point global) override;
 

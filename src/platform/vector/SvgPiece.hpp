@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Matrix.hpp"
+#include "platform/display/Point.hpp"
 #include "platform/display/Rectangle.hpp"
 
 #include <cstdint>
@@ -25,6 +26,9 @@ struct RasterImage {
 // a dialog. Its coordinates are the local coordinates of the display object that shows it.
 class SvgPiece final {
 public:
+    // The least alpha (of 255) of a pixel that takes the pointer.
+    static constexpr std::uint32_t HIT_ALPHA = 16;
+
     // svg: the document; source and what name it in errors (the clip file and the part of it).
     // Throws std::runtime_error naming both when librsvg refuses the document.
     SvgPiece(const std::string& svg, std::string source, std::string what);
@@ -32,17 +36,40 @@ public:
     SvgPiece& operator=(const SvgPiece&) = delete;
     ~SvgPiece();
 
-    // What the piece covers in local coordinates, strokes included; empty when it draws nothing.
+    // What the piece draws in local coordinates, strokes included, and the boxes of its invisible
+    // shapes; empty when it has neither.
     const Rectangle& bounds() const { return _bounds; }
     const std::string& source() const { return _source; }
+
+    // Whether the piece takes the pointer at a point in local coordinates: where it draws a pixel
+    // of at least HIT_ALPHA (at one pixel per local unit), and anywhere in the box of a shape drawn
+    // fully transparent (opacity 0, or neither fill nor stroke showing).
+    bool hits(Point local) const;
+    // Whether the point (local coordinates) lies in the box of one of its invisible shapes.
+    bool hitsInvisible(Point local) const;
 
     // Draws the piece with toPixels mapping local coordinates to target pixels, keeping only the
     // part inside clipPixels (target pixels). An empty image when nothing of it lies inside.
     RasterImage rasterise(const Matrix& toPixels, const Rectangle& clipPixels) const;
 
 private:
-    _RsvgHandle* _handle = nullptr;
-    Rectangle _bounds;
+    _RsvgHandle* drawing() const;
+    // Draws the piece at one pixel per unit: the pixels that take the pointer, and the extent of
+    // the ink (bounds, when measure is true).
+    void readPixels(bool measure) const;
+
+    // The document to draw, until it is first drawn; then its handle. Both are made when first
+    // needed (main thread only): most pieces of a clip's frames are never shown.
+    mutable std::string _document;
+    mutable _RsvgHandle* _handle = nullptr;
+    // The document's page in local units, whole numbers holding all of the drawing: librsvg draws
+    // effects (group opacity, masks) within the page only.
+    Rectangle _area;
+    mutable Rectangle _bounds;
+    std::vector<Rectangle> _invisibleBoxes;
+    // One flag per local unit of _area, row by row: drawn at least HIT_ALPHA there. Empty until
+    // the first hit test that needs it.
+    mutable std::vector<bool> _drawn;
     std::string _source;
     std::string _what;
 };

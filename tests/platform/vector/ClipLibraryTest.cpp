@@ -190,3 +190,71 @@ TEST(ClipParser, LayersSharedLayersGuidesAndNamesFollowTheConventions)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ClipBounds, AreWhatIsDrawnWhateverTheStrokes)
+{
+    // Straight strokes far from their clip's origin: the bounds are their ink (butt caps, half the
+    // stroke's width on each side), not stretched to the origin.
+    ClipLibrary library(clipFixtures());
+    auto clip = library.create("Efectos");
+    struct Case {
+        const char* child;
+        platform::Rectangle bounds;
+    };
+    const Case cases[] = {
+        {"lineas", {50, 18, 133, 72}},
+        {"boton", {-20, -10, 40, 20}},
+        {"zona", {-40, -30, 80, 60}},
+    };
+    for (const Case& c : cases) {
+        const auto child = clip->child(c.child);
+        const platform::Rectangle b = child->getBounds(child.get());
+        EXPECT_NEAR(b.x, c.bounds.x, 0.5) << c.child;
+        EXPECT_NEAR(b.y, c.bounds.y, 0.5) << c.child;
+        EXPECT_NEAR(b.width, c.bounds.width, 0.5) << c.child;
+        EXPECT_NEAR(b.height, c.bounds.height, 0.5) << c.child;
+    }
+    const platform::Rectangle whole = clip->getBounds(clip.get());
+    EXPECT_NEAR(whole.x, 10, 0.5);
+    EXPECT_NEAR(whole.y, 8.5, 0.5) << "the ring's stroke";
+    EXPECT_NEAR(whole.right(), 341.5, 0.5);
+    EXPECT_NEAR(whole.bottom(), 190, 0.5);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ClipBounds, EveryKindOfStraightLineCountsOnlyWhereItIsDrawn)
+{
+    // Each drawn 100 units from its child's origin, 4 units wide with butt ends.
+    struct Case {
+        const char* what;
+        const char* element;
+        platform::Rectangle bounds;
+    };
+    const Case cases[] = {
+        {"a line", R"(<line x1="100" y1="120" x2="150" y2="120"/>)", {100, 118, 50, 4}},
+        {"a polyline", R"(<polyline points="100,120 120,120 150,120" fill="none"/>)", {100, 118, 50, 4}},
+        {"a relative path", R"(<path d="m100,120 h20 l30,0 z"/>)", {100, 118, 50, 4}},
+        {"a slanted path", R"(<path d="M100,100 L130,130 L150,150"/>)", {98.6, 98.6, 52.8, 52.8}},
+        {"a flat polygon", R"(<polygon points="100,120 150,120"/>)", {100, 118, 50, 4}},
+    };
+    for (const Case& c : cases) {
+        ClipLibrary library(clipFixtures());
+        library.add("Linea", std::string(R"(<svg xmlns="http://www.w3.org/2000/svg"
+            xmlns:inkscape="http://www.inkscape.org/namespaces/inkscape"><g inkscape:label="trazo"
+            stroke="#000000" stroke-width="4">)") +
+                                 c.element + "</g></svg>");
+        const auto child = library.create("Linea")->child("trazo");
+        const platform::Rectangle b = child->getBounds(child.get());
+        EXPECT_NEAR(b.x, c.bounds.x, 0.6) << c.what;
+        EXPECT_NEAR(b.y, c.bounds.y, 0.6) << c.what;
+        EXPECT_NEAR(b.width, c.bounds.width, 0.6) << c.what;
+        EXPECT_NEAR(b.height, c.bounds.height, 0.6) << c.what;
+    }
+}
+
+} // namespace

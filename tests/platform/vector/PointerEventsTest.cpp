@@ -223,3 +223,45 @@ TEST(PointerEvents, HitsFollowRotationAndNesting)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PointerEvents, DrawingTakesThePointerWhereItIsDrawnAndInvisibleShapesByTheirBox)
+{
+    struct Case {
+        platform::Point clipPoint;
+        const char* hit; // the name of the object hovered, "" for none
+        const char* why;
+    };
+    const Case cases[] = {
+        {{30, 30}, "efectos", "art at half opacity takes the pointer"},
+        {{55, 30}, "", "between two squares of one piece of drawing"},
+        {{92, 30}, "", "where a mask hides the art"},
+        {{300, 50}, "boton", "a ring drawn above the button is hollow there"},
+        {{300, 10}, "efectos", "on the ring's stroke"},
+        {{100, 120}, "lineas", "on a line"},
+        {{20, 110}, "", "between the lines and their origin"},
+        {{330, 170}, "zona", "an invisible shape gives a larger hit area"},
+        {{345, 150}, "", "beside the invisible shape"},
+    };
+    for (const auto& [sx, sy] : {std::pair{1.0, 1.0}, std::pair{1.6, 1.2}}) {
+        VectorScene scene(800, 600);
+        auto clip = scene.add("Efectos");
+        clip->setName("efectos");
+        clip->setScaleX(sx);
+        clip->setScaleY(sy);
+        clip->setX(10);
+        scene.harness.step();
+        for (const Case& c : cases) {
+            const platform::Point window = clip->localToGlobal(c.clipPoint);
+            scene.harness.mouseMove(window);
+            scene.harness.step();
+            const auto hovered = scene.layer->hovered();
+            EXPECT_EQ(hovered ? hovered->name() : std::string(), c.hit)
+                << c.why << ": clip point " << c.clipPoint.x << ", " << c.clipPoint.y << " at " << sx << " x "
+                << sy;
+        }
+    }
+}
+
+} // namespace

@@ -3,6 +3,9 @@
 #include "platform/vector/Shape.hpp"
 #include "platform/vector/TextField.hpp"
 
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -138,6 +141,133 @@ TEST(VectorRender, ATextFieldShowsTheTextTheCodeSets)
         }
     }
     EXPECT_GT(inked, 60);
+}
+
+} // namespace
+
+namespace {
+
+// The window pixel at clip point (x, y) of a clip placed at the origin with these scales.
+std::uint32_t at(VectorScene& scene, double sx, double sy, double x, double y)
+{
+    return scene.rgb(static_cast<int>(x * sx), static_cast<int>(y * sy));
+}
+
+TEST(VectorRender, GroupOpacityAndMasksDrawAsInTheFile)
+{
+    struct Case {
+        double sx;
+        double sy;
+    };
+    for (const Case c : {Case{1.0, 1.0}, Case{1.6, 1.2}, Case{0.5, 0.5}}) {
+        VectorScene scene(640, 240);
+        auto clip = scene.add("Efectos");
+        clip->setScaleX(c.sx);
+        clip->setScaleY(c.sy);
+        scene.harness.step();
+        const std::uint32_t dimmed = at(scene, c.sx, c.sy, 30, 30);
+        EXPECT_NEAR(static_cast<int>(dimmed >> 16), 0x80, 3)
+            << "half-opaque red, at " << c.sx << " x " << c.sy;
+        EXPECT_EQ(dimmed & 0xffff, 0u);
+        EXPECT_EQ(at(scene, c.sx, c.sy, 70, 30), BLUE) << "the mask shows the left half, at " << c.sx;
+        EXPECT_EQ(at(scene, c.sx, c.sy, 92, 30), BLACK) << "and hides the right half, at " << c.sx;
+    }
+}
+
+// The columns and rows of the window that the text field's glyphs cover: left, top, right, bottom.
+struct Ink {
+    int left = 1 << 20;
+    int top = 1 << 20;
+    int right = -1;
+    int bottom = -1;
+    double middle() const { return (left + right + 1) / 2.0; }
+    int width() const { return right + 1 - left; }
+    int height() const { return bottom + 1 - top; }
+};
+
+Ink inkOf(VectorScene& scene)
+{
+    Ink ink;
+    const std::vector<std::uint32_t> pixels = scene.harness.pixels();
+    const int width = scene.harness.width();
+    for (int y = 0; y < scene.harness.height(); ++y) {
+        for (int x = 0; x < width; ++x) {
+            if ((pixels[static_cast<std::size_t>(y) * width + x] & 0xffffff) != BLACK) {
+                ink.left = std::min(ink.left, x);
+                ink.right = std::max(ink.right, x);
+                ink.top = std::min(ink.top, y);
+                ink.bottom = std::max(ink.bottom, y);
+            }
+        }
+    }
+    return ink;
+}
+
+TEST(VectorRender, TextKeepsItsPlaceAndShapeWhenStretchedUnevenly)
+{
+    // The game stretches overlays by (width / 800, height / 600): on a wide screen more across than
+    // down. The score is centred on its position and must stay whole and centred.
+    VectorScene scene(640, 240);
+    auto clip = scene.add("Efectos");
+    for (const auto& child : clip->children()) {
+        child->setVisible(child->name() == "txtPuntos");
+    }
+    scene.harness.step();
+    const Ink plain = inkOf(scene);
+    ASSERT_GT(plain.width(), 60);
+    EXPECT_NEAR(plain.middle(), 200.0, 2.0);
+
+    struct Case {
+        double sx;
+        double sy;
+    };
+    for (const Case c : {Case{1.6, 1.2}, Case{1.2, 1.6}, Case{2.4, 1.0}}) {
+        clip->setScaleX(c.sx);
+        clip->setScaleY(c.sy);
+        scene.harness.step();
+        const Ink stretched = inkOf(scene);
+        EXPECT_NEAR(stretched.middle(), 200.0 * c.sx, 2.0 + c.sx) << c.sx << " x " << c.sy;
+        EXPECT_NEAR(stretched.width(), plain.width() * c.sx, 2.0 + 2 * c.sx) << c.sx << " x " << c.sy;
+        EXPECT_NEAR(stretched.height(), plain.height() * c.sy, 2.0 + 2 * c.sy) << c.sx << " x " << c.sy;
+        EXPECT_NEAR(stretched.bottom + 1, (plain.bottom + 1) * c.sy, 1.0 + c.sy) << "the baseline stays";
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(VectorRender, EachPieceFindsTheDefinitionsItUses)
+{
+    // Pieces carry only what they refer to, followed through gradients that build on others,
+    // clip paths, placements of plain groups, and symbols that place symbols.
+    VectorScene scene(200, 100);
+    scene.layer->library().add("Definiciones", R"svg(<svg xmlns="http://www.w3.org/2000/svg"
+        xmlns:xlink="http://www.w3.org/1999/xlink" xmlns:inkscape="http://www.inkscape.org/namespaces/inkscape">
+      <defs>
+        <linearGradient id="base"><stop offset="0" stop-color="#00ff00"/><stop offset="1" stop-color="#00ff00"/></linearGradient>
+        <linearGradient id="verde" xlink:href="#base"/>
+        <clipPath id="recorte"><rect width="20" height="40"/></clipPath>
+        <symbol id="interior" style="overflow:visible"><rect width="10" height="10" fill="#0000ff"/></symbol>
+        <symbol id="exterior"><use xlink:href="#interior" x="5" y="5"/></symbol>
+        <symbol id="sinUso"><rect width="10" height="10" fill="#ffffff"/></symbol>
+      </defs>
+      <rect width="40" height="40" style="fill:url(#verde)" clip-path="url('#recorte')"/>
+      <g id="pieza"><rect x="50" width="10" height="10" fill="#ff0000"/></g>
+      <use xlink:href="#pieza" y="20"/>
+      <g inkscape:label="caja" transform="translate(100,0)"><use inkscape:label="icono" xlink:href="#exterior"/></g>
+    </svg>)svg");
+    scene.add("Definiciones");
+    scene.harness.step();
+    struct Spot {
+        int x;
+        int y;
+        std::uint32_t rgb;
+    };
+    for (const Spot p : {Spot{10, 10, GREEN}, Spot{30, 10, BLACK}, Spot{55, 5, RED}, Spot{55, 25, RED},
+                         Spot{110, 10, BLUE}, Spot{102, 2, BLACK}}) {
+        EXPECT_EQ(scene.rgb(p.x, p.y), p.rgb) << p.x << ", " << p.y;
+    }
 }
 
 } // namespace

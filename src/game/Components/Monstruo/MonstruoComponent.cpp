@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
+#include <utility>
 
 namespace game {
 
@@ -84,8 +85,15 @@ std::shared_ptr<platform::MovieClip> MonstruoComponent::crearClip(int selector, 
                                                                   double fps, bool loop)
 {
     const std::string stem = _especie.atlas;
-    auto clip = std::make_shared<platform::MovieClip>(
-        Assets::getTextures(stem + "_Sheet_BMP", stem + "_Sheet_XML", prefix), fps);
+    return crearClip(selector, Assets::getTextures(stem + "_Sheet_BMP", stem + "_Sheet_XML", prefix), fps,
+                     loop);
+}
+
+std::shared_ptr<platform::MovieClip>
+MonstruoComponent::crearClip(int selector, std::vector<std::shared_ptr<platform::Texture>> frames, double fps,
+                             bool loop)
+{
+    auto clip = std::make_shared<platform::MovieClip>(std::move(frames), fps);
     clip->setLoop(loop);
     clip->setSmoothing(Global::suavizadoValue);
     clip->setX(-clip->width() / 2.0);

@@ -213,6 +213,10 @@ protected:
     // container is on the stage.
     std::shared_ptr<platform::MovieClip> crearClip(int selector, std::string_view prefix, double fps,
                                                    bool loop);
+    // The same from frames already taken from the kind's atlas (a kind that splits one prefix's
+    // frames between clips). frames: at least one (std::invalid_argument otherwise).
+    std::shared_ptr<platform::MovieClip>
+    crearClip(int selector, std::vector<std::shared_ptr<platform::Texture>> frames, double fps, bool loop);
     // The hero tests: turn test (when the kind has it), beam test, touch test.
     void updateInteraccionProta();
 

@@ -1,0 +1,26 @@
+#include "game/Components/Fantasma/FantasmaComponent.hpp"
+
+#include "kit/utils/Random/BRandom.hpp"
+
+namespace game {
+
+const EspecieMonstruo& FantasmaComponent::especieFantasma()
+{
+    static const EspecieMonstruo especie{.atlas = "Fantasma",
+                                         .life = 20,
+                                         .fpsAndar = 15.0,
+                                         .monedas = {1, 2},
+                                         .pruebaGiro = false,
+                                         .obedeceGiros = false};
+    return especie;
+}
+
+FantasmaComponent::FantasmaComponent(int /*x*/, int /*y*/, int minX, int maxX, int minY, int maxY,
+                                     JuegoScene& juego, int /*SPAWN_CAMERA_Y*/)
+    : MonstruoVolador(juego, especieFantasma(), minX, maxX, minY, maxY, 0.0, 0.0)
+{
+    posX = kit::BRandom::getInt(minX, maxX);
+    posY = kit::BRandom::getInt(minY, maxY);
+}
+
+} // namespace game

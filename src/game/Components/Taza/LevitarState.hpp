@@ -1,0 +1,16 @@
+#pragma once
+
+#include "kit/bfIA/fsm/State.hpp"
+
+namespace game::Taza {
+
+// The cup floats; "HIT" (the hero has come near) makes it spill.
+class LevitarState final : public kit::State {
+public:
+    void enter(kit::Agent& agent) override;
+    void update(kit::Agent& agent, double dt) override;
+    void exit(kit::Agent& agent) override;
+    void onMessage(kit::Agent& agent, const kit::Message& message) override;
+};
+
+} // namespace game::Taza
