@@ -1,5 +1,6 @@
 // The play scene: building a stage from its map, and one frame of stage 1 in play (the hero, the
-// map's objects and 300 more dormant jars along the stage, the camera scrolling 2 pixels a frame).
+// map's monsters and objects and 300 more dormant jars along the stage, the camera scrolling 2
+// pixels a frame).
 // TOVI_ASSETS names the built asset folder.
 //   BM_StageBuild/N     JuegoScene::create and init of stage N, its textures loaded afresh (as after a
 //                       scene switch, which empties the texture cache), then its teardown (not timed).
@@ -8,6 +9,7 @@
 //   BM_PlaySceneFrame   one whole headless frame (offscreen window, software renderer, 800 × 600)
 //                       with the scene in it: input, timers, tweens, the scene's frame, drawing.
 #include "game/Assets.hpp"
+#include "game/Components/ProtaComponente.hpp"
 #include "game/Global.hpp"
 #include "game/scenes/JuegoScene.hpp"
 #include "kit/BFTiles/TileMap.hpp"
@@ -145,13 +147,15 @@ private:
 };
 
 // The player's part: running right and jumping twice a second, which takes the hero over most of
-// the walls and pits of the stage. Back to the start when the run has ended (a fall, a crush) or the
+// the walls and pits of the stage, kept out of the monsters' reach (as if always just hit) so that
+// the run goes on past them. Back to the start when the run has ended anyway (a fall, a crush) or the
 // camera has reached the boss zone, so that every timed frame is a frame of play.
 int keepPlaying(benchmark::State& state, game::JuegoScene& scene, int frame)
 {
     scene.right = true;
     scene.salto = frame % 30 < 4;
     scene.cntContoles = 60;
+    scene.prota->cntNoMorir = game::ProtaComponente::MAX_CNT_NO_MORIR;
     if (!scene.empezar || scene.llegadoFinal) {
         state.PauseTiming();
         scene.resetLevel();

@@ -63,7 +63,16 @@ MonedaComponent::MonedaComponent(int x, int y, JuegoScene& juego, int kind, bool
     }
 }
 
-MonedaComponent::~MonedaComponent() = default;
+MonedaComponent::~MonedaComponent()
+{
+    // A drop let go of without removeFromScene must not leave a body that points at it.
+    if (_body) {
+        try {
+            _world->removeBody(_body);
+        } catch (...) {
+        }
+    }
+}
 
 double MonedaComponent::x() const
 {

@@ -51,7 +51,16 @@ ProtaComponente::ProtaComponente(int x, int y, JuegoScene& juego, int cameraDesp
     vidas = 5;
 }
 
-ProtaComponente::~ProtaComponente() = default;
+ProtaComponente::~ProtaComponente()
+{
+    // A hero let go of without removeFromScene must not leave a body that points at him.
+    if (body) {
+        try {
+            _world->removeBody(body);
+        } catch (...) {
+        }
+    }
+}
 
 std::shared_ptr<platform::MovieClip>
 ProtaComponente::crearClip(const std::string& name, const std::string& prefix, double fps, bool loop)

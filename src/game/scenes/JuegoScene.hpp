@@ -5,6 +5,7 @@
 #include "platform/core/EventDispatcher.hpp"
 #include "platform/core/LifeToken.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -280,7 +281,9 @@ public:
     void quitarPausa();
     // Ends the run with the game-over overlay (the fall, the last hit, the crush).
     void doGameOver();
-    // Starts the stage again (the game-over overlay's retry).
+    // Starts the stage again (the game-over overlay's retry). A retry after the boss's death (a fall in
+    // the boss zone) starts a whole new run: the stage end still to come is called off, and the boss's
+    // death (the refused pause button) and a stage end already shown (the stopped world) are undone.
     void resetLevel();
     // The stage is won: 2 s later (on the wall clock, also while paused) the stage-end overlay.
     void addFinEscenario();
@@ -374,6 +377,8 @@ private:
     platform::ListenerId _keyDownId = 0;
     platform::ListenerId _keyUpId = 0;
     platform::ListenerId _deactivateId = 0;
+    // The stage end waiting for its 2 s, 0 when none.
+    std::uint64_t _finPendiente = 0;
 };
 
 } // namespace game

@@ -195,6 +195,12 @@ void JuegoScene::resetLevel()
     quitarBarraMonstruo(true);
     llegadoFinal = false;
     VEL_SCROLL = VELOCIDAD_SCROLL;
+    if (_finPendiente != 0) {
+        tweens.kill(_finPendiente);
+        _finPendiente = 0;
+    }
+    muertoMonstruo = false;
+    fin = false;
     _puntos = 0;
     guiPuntos->setPuntos(_puntos);
 }
@@ -202,7 +208,8 @@ void JuegoScene::resetLevel()
 void JuegoScene::addFinEscenario()
 {
     // On the tween library's clock, so the wait runs on during a pause.
-    Global::tweens().delayedCall(ESPERA_FIN, _life.guard([this] {
+    _finPendiente = Global::tweens().delayedCall(ESPERA_FIN, _life.guard([this] {
+        _finPendiente = 0;
         mostrarFin();
         empezar = false;
         fin = true;

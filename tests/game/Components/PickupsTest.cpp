@@ -10,6 +10,7 @@
 #include "game/support/GameFixture.hpp"
 #include "game/support/MiniStage.hpp"
 #include "kit/BFPhysics/BFBody.hpp"
+#include "kit/BFPhysics/BFPhysicsRigid/BFRigidWorld.hpp"
 #include "kit/BFTiles/TileMap.hpp"
 #include "kit/utils/Random/BRandom.hpp"
 #include "platform/display/Image.hpp"
@@ -100,6 +101,18 @@ TEST_F(PickupsTest, ADropThatFallsOutOfTheMapIsRemoved)
     EXPECT_TRUE(coin->removeMe());
     EXPECT_GT(coin->body()->getPosY(), 25.0);
     EXPECT_GT(coin->cntDuracion, 0);
+}
+
+TEST_F(PickupsTest, ADropLetGoOfWithoutItsRemovalTakesItsBodyAlong)
+{
+    auto& world = dynamic_cast<kit::BFRigidWorld&>(*scene->pWorld);
+    const int bodies = world.getBodyCount();
+    {
+        MonedaComponent loose(300, 200, *scene, 1);
+        EXPECT_EQ(world.getBodyCount(), bodies + 1);
+    }
+    EXPECT_EQ(world.getBodyCount(), bodies);
+    step(5);
 }
 
 TEST_F(PickupsTest, TheLaunchKindsGiveTheirSpeeds)

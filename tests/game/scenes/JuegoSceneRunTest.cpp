@@ -177,6 +177,35 @@ TEST_F(JuegoSceneRunTest, ARetryStartsTheStageAgainFromTheMap)
     EXPECT_EQ(scene->cameraX(), 120);
 }
 
+TEST_F(JuegoSceneRunTest, ARetryAfterTheBossDeathStartsAWholeNewRun)
+{
+    auto scene = buildStage(2);
+    step(10);
+    // The boss has died and called the stage end; the hero falls before it comes.
+    scene->muertoMonstruo = true;
+    scene->addFinEscenario();
+    step(30);
+    scene->doGameOver();
+    scene->resetLevel();
+    step(150);
+    EXPECT_FALSE(scene->fin);
+    EXPECT_TRUE(scene->empezar);
+    EXPECT_EQ(Global::currentEstado, Global::JUGANDO);
+    EXPECT_EQ(timesPlayed(Global::sGanar), 0);
+    scene->onClick("btnPause");
+    EXPECT_TRUE(scene->pausa);
+
+    // The stage end came before the retry: the new run's world steps again.
+    scene->onClick("btnPause");
+    scene->addFinEscenario();
+    step(125);
+    ASSERT_TRUE(scene->fin);
+    scene->resetLevel();
+    const double y = scene->prota->body->getPosY();
+    step(5);
+    EXPECT_NE(scene->prota->body->getPosY(), y);
+}
+
 TEST_F(JuegoSceneRunTest, ARetryOnStageOneScrollsAtOnceWithoutTheBubble)
 {
     auto scene = buildStage(1);
