@@ -1,6 +1,7 @@
 #include "platform/vector/PieceRaster.hpp"
 
 #include "platform/display/Renderer.hpp"
+#include "platform/vector/Rasterisable.hpp"
 #include "platform/vector/SvgPiece.hpp"
 
 #include <stdexcept>
@@ -27,7 +28,7 @@ std::optional<bool> PieceRaster::drawnAt(Point pixel, const Matrix& toPixels) co
     return _opaque[y * static_cast<std::size_t>(_pixels.width) + x];
 }
 
-void PieceRaster::draw(Renderer& renderer, const SvgPiece& piece, std::uint64_t version,
+void PieceRaster::draw(Renderer& renderer, const Rasterisable& piece, std::uint64_t version,
                        const Matrix& toPixels, const Rectangle& screen, double alpha)
 {
     const bool fresh = _valid && _piece == &piece && _version == version && _matrix == toPixels &&

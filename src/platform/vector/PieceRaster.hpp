@@ -15,10 +15,10 @@ class Renderer;
 
 namespace platform::vector {
 
-class SvgPiece;
+class Rasterisable;
 
-// A piece drawn once into a texture and reused while neither the piece, nor its transform to the
-// screen, nor the screen's size changes.
+// A piece (or any vector drawing) drawn once into a texture and reused while neither the piece, nor its
+// transform to the screen, nor the screen's size changes.
 class PieceRaster final {
 public:
     PieceRaster() = default;
@@ -28,7 +28,7 @@ public:
     // Queues the piece on the renderer at toPixels (local coordinates to window pixels), faded by
     // alpha, drawing it again first when the cache is stale. version: changes whenever the
     // piece's content changes. screen: the window's pixels.
-    void draw(Renderer& renderer, const SvgPiece& piece, std::uint64_t version, const Matrix& toPixels,
+    void draw(Renderer& renderer, const Rasterisable& piece, std::uint64_t version, const Matrix& toPixels,
               const Rectangle& screen, double alpha);
     // Drops the texture.
     void reset();
@@ -46,7 +46,7 @@ private:
     std::vector<bool> _opaque;
     Matrix _matrix;
     Rectangle _screen;
-    const SvgPiece* _piece = nullptr;
+    const Rasterisable* _piece = nullptr;
     std::uint64_t _version = 0;
     bool _valid = false;
     std::uint64_t _rasterisations = 0;

@@ -313,39 +313,6 @@ Surface render(RsvgHandle* handle, const Rectangle& area, int width, int height,
     return surface;
 }
 
-RasterImage straightImage(cairo_surface_t* surface, int x, int y)
-{
-    RasterImage image;
-    image.x = x;
-    image.y = y;
-    image.width = cairo_image_surface_get_width(surface);
-    image.height = cairo_image_surface_get_height(surface);
-    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int row = 0; row < image.height; ++row) {
-        const auto* in =
-            reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(row) * stride);
-        std::uint32_t* out = image.pixels.data() + static_cast<std::size_t>(row) * image.width;
-        for (int column = 0; column < image.width; ++column) {
-            const std::uint32_t p = in[column];
-            const std::uint32_t a = p >> 24;
-            if (a == 0) {
-                out[column] = 0;
-            } else if (a == 255) {
-                out[column] = p;
-            } else {
-                // cairo keeps colours premultiplied by alpha; SDL blends straight colours.
-                const std::uint32_t r = std::min<std::uint32_t>(255, (((p >> 16) & 0xff) * 255 + a / 2) / a);
-                const std::uint32_t g = std::min<std::uint32_t>(255, (((p >> 8) & 0xff) * 255 + a / 2) / a);
-                const std::uint32_t b = std::min<std::uint32_t>(255, ((p & 0xff) * 255 + a / 2) / a);
-                out[column] = (a << 24) | (r << 16) | (g << 8) | b;
-            }
-        }
-    }
-    return image;
-}
-
 } // namespace
 
 SvgPiece::SvgPiece(const std::string& svg, std::string source, std::string what)
@@ -540,26 +507,20 @@ RasterImage SvgPiece::rasterise(const Matrix& m, const Rectangle& clip) const
     if (_bounds.isEmpty()) {
         return {};
     }
-    // A pixel of margin keeps antialiased edges whole.
-    Rectangle target = m.transformBounds(_bounds);
-    target = {target.x - 1.0, target.y - 1.0, target.width + 2.0, target.height + 2.0};
-    target = target.intersection(clip);
+    const Rectangle target = RasterImage::pixelArea(m, _bounds, clip);
     if (target.isEmpty()) {
         return {};
     }
-    const int x0 = static_cast<int>(std::floor(target.x));
-    const int y0 = static_cast<int>(std::floor(target.y));
-    const int x1 = static_cast<int>(std::ceil(target.right()));
-    const int y1 = static_cast<int>(std::ceil(target.bottom()));
-    if (x1 <= x0 || y1 <= y0) {
-        return {};
-    }
+    const int x0 = static_cast<int>(target.x);
+    const int y0 = static_cast<int>(target.y);
+    const int x1 = static_cast<int>(target.right());
+    const int y1 = static_cast<int>(target.bottom());
     const std::string name = _source + ": " + _what;
     const bool upright = m.b == 0.0 && m.c == 0.0 && m.a > 0.0 && m.d > 0.0;
     if (upright && std::abs(m.a - m.d) <= UNIFORM_TOLERANCE * m.a) {
         const Surface surface = render(drawing(), _area, x1 - x0, y1 - y0, m.a, m.a * _area.x + m.tx - x0,
                                        m.a * _area.y + m.ty - y0, name);
-        return straightImage(surface.get(), x0, y0);
+        return RasterImage::fromCairo(surface.get(), x0, y0);
     }
     if (m.a * m.d - m.b * m.c == 0.0) {
         return {};
@@ -604,7 +565,7 @@ RasterImage SvgPiece::rasterise(const Matrix& m, const Rectangle& clip) const
     cairo_paint(cr);
     cairo_destroy(cr);
     cairo_surface_flush(surface.get());
-    return straightImage(surface.get(), x0, y0);
+    return RasterImage::fromCairo(surface.get(), x0, y0);
 }
 
 } // namespace platform::vector

@@ -3,6 +3,7 @@
 #include "platform/display/Matrix.hpp"
 #include "platform/display/Point.hpp"
 #include "platform/display/Rectangle.hpp"
+#include "platform/vector/Rasterisable.hpp"
 
 #include <cstdint>
 #include <string>
@@ -12,19 +13,9 @@ struct _RsvgHandle;
 
 namespace platform::vector {
 
-// Pixels drawn from a piece: straight (not premultiplied) 0xAARRGGBB, row by row, placed at
-// (x, y) in the pixels of the target.
-struct RasterImage {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> pixels;
-};
-
 // One standalone SVG document that librsvg draws: a run of a clip's drawing, a text field's text,
 // a dialog. Its coordinates are the local coordinates of the display object that shows it.
-class SvgPiece final {
+class SvgPiece final : public Rasterisable {
 public:
     // The least alpha (of 255) of a pixel that takes the pointer.
     static constexpr std::uint32_t HIT_ALPHA = 16;
@@ -34,12 +25,12 @@ public:
     SvgPiece(const std::string& svg, std::string source, std::string what);
     SvgPiece(const SvgPiece&) = delete;
     SvgPiece& operator=(const SvgPiece&) = delete;
-    ~SvgPiece();
+    ~SvgPiece() override;
 
     // What the piece draws in local coordinates, strokes included, and the boxes of its invisible
     // shapes; empty when it has neither.
     const Rectangle& bounds() const { return _bounds; }
-    const std::string& source() const { return _source; }
+    const std::string& source() const override { return _source; }
 
     // Whether the piece takes the pointer at a point in local coordinates: where it draws a pixel
     // of at least HIT_ALPHA (at one pixel per local unit), and anywhere in the box of a shape drawn
@@ -50,7 +41,7 @@ public:
 
     // Draws the piece with toPixels mapping local coordinates to target pixels, keeping only the
     // part inside clipPixels (target pixels). An empty image when nothing of it lies inside.
-    RasterImage rasterise(const Matrix& toPixels, const Rectangle& clipPixels) const;
+    RasterImage rasterise(const Matrix& toPixels, const Rectangle& clipPixels) const override;
 
 private:
     _RsvgHandle* drawing() const;

@@ -2,10 +2,14 @@
 
 #include "kit/BFPhysics/BFPhysicsRigid/BFRigidBody.hpp"
 #include "kit/BFPhysics/BFPhysicsRigid/BFRigidContactListener.hpp"
+#include "kit/BFPhysics/BFPhysicsRigid/BFRigidDebugDraw.hpp"
 #include "kit/BFPhysics/BFPhysicsRigid/BFRigidEdgeShape.hpp"
 #include "kit/BFPhysics/BFPhysicsRigid/BFRigidRectangleShape.hpp"
+#include "platform/vector/Canvas.hpp"
+#include "platform/vector/Sprite.hpp"
 
 #include <algorithm>
+#include <any>
 #include <stdexcept>
 #include <string>
 
@@ -104,15 +108,26 @@ private:
 
 } // namespace
 
-BFRigidWorld::BFRigidWorld(double gravityX, double gravityY, double pixelMeter, bool, std::any)
+BFRigidWorld::BFRigidWorld(double gravityX, double gravityY, double pixelMeter, bool debugDraw,
+                           std::shared_ptr<platform::vector::Sprite> debugHost)
     : PIXEL_METER(pixelMeter)
 {
     if (!(pixelMeter > 0.0)) {
         throw std::invalid_argument("BFRigidWorld: los píxeles por metro deben ser positivos, no " +
                                     std::to_string(pixelMeter));
     }
+    if (debugDraw && !debugHost) {
+        throw std::invalid_argument("BFRigidWorld: el dibujo de depuración necesita un contenedor");
+    }
     _world = std::make_unique<b2World>(metres(gravityX, gravityY));
     _world->SetAllowSleeping(true);
+    if (debugDraw) {
+        auto canvas = std::make_shared<platform::vector::Canvas>("BFRigidWorld debug drawing");
+        debugHost->addChild(canvas);
+        _debugDraw = std::make_unique<BFRigidDebugDraw>(std::move(canvas), pixelMeter);
+        _debugDraw->SetFlags(b2Draw::e_shapeBit | b2Draw::e_jointBit);
+        _world->SetDebugDraw(_debugDraw.get());
+    }
 }
 
 BFRigidWorld::~BFRigidWorld()
@@ -124,6 +139,9 @@ BFRigidWorld::~BFRigidWorld()
         released.push_back(body->detach(BFRigidBody::Key()));
     }
     _world.reset();
+    if (_debugDraw) {
+        _debugDraw->canvas()->removeFromParent();
+    }
 }
 
 std::shared_ptr<BFShape> BFRigidWorld::createRectangle(double halfWidth, double halfHeight, double centreX,
@@ -231,11 +249,20 @@ void BFRigidWorld::step(double dt)
     for (auto& [address, body] : _bodies) {
         body->settle(BFRigidBody::Key());
     }
+    if (_debugDraw) {
+        _debugDraw->canvas()->clear();
+        _world->DebugDraw();
+    }
     if (_contactListener) {
         if (const std::exception_ptr error = _contactListener->takeError()) {
             std::rethrow_exception(error);
         }
     }
+}
+
+std::shared_ptr<platform::vector::Canvas> BFRigidWorld::debugCanvas() const
+{
+    return _debugDraw ? _debugDraw->canvas() : nullptr;
 }
 
 void BFRigidWorld::setContactListener(std::shared_ptr<BFContactListener> listener)

@@ -3,15 +3,20 @@
 #include "kit/BFPhysics/BFPhysicsRigid/BFRigidShape.hpp"
 #include "kit/BFPhysics/BFWorld.hpp"
 
-#include <any>
 #include <memory>
 #include <unordered_map>
 
 class b2World;
 
+namespace platform::vector {
+class Canvas;
+class Sprite;
+} // namespace platform::vector
+
 namespace kit {
 
 class BFRigidBody;
+class BFRigidDebugDraw;
 class BFRigidContactListener;
 
 // The physics world over Box2D 2.4: metres, seconds and kilograms, y downward; shapes and setPos
@@ -21,18 +26,19 @@ class BFRigidContactListener;
 // body (or the world goes), as the engine keeps its own bodies; the game may hold the bodies as
 // long as it likes, but may use them only until then. Not copyable.
 //
-// Debug drawing needs the vector layer, which is not there yet: the constructor accepts the
-// arguments and draws nothing.
+// With debug drawing, every step ends by drawing the world's shapes and joints into a canvas of
+// the vector layer that the world adds to a host container, one canvas unit a map pixel.
 class BFRigidWorld final : public BFWorld {
 public:
     // Velocity and position iterations of every step.
     static constexpr int ITERATIONS = 10;
 
     // gravityX, gravityY: metres per second squared; pixelMeter: map pixels per metre (must be
-    // positive, std::invalid_argument); debugDraw, debugHost: accepted, not used yet. Bodies may
-    // sleep.
+    // positive, std::invalid_argument); debugDraw: add a debug canvas on top of debugHost (which
+    // must then be given, std::invalid_argument), taken out of it again when the world goes.
+    // Bodies may sleep.
     BFRigidWorld(double gravityX, double gravityY, double pixelMeter = BFRigidShape::DEFAULT_PIXEL_METER,
-                 bool debugDraw = false, std::any debugHost = {});
+                 bool debugDraw = false, std::shared_ptr<platform::vector::Sprite> debugHost = nullptr);
     ~BFRigidWorld() override;
 
     BFRigidWorld(const BFRigidWorld&) = delete;
@@ -66,13 +72,16 @@ public:
 
     // Engine bodies in the world (static ones included).
     int getBodyCount() const;
+    // The canvas the world draws itself into after every step; null without debug drawing.
+    std::shared_ptr<platform::vector::Canvas> debugCanvas() const;
 
 private:
     void requireUnlocked(const char* operation) const;
     void destroy(BFRigidBody& body);
 
-    // Declared before the engine world, which points at it, so that it outlives it.
+    // Declared before the engine world, which points at them, so that they outlive it.
     std::unique_ptr<BFRigidContactListener> _contactListener;
+    std::unique_ptr<BFRigidDebugDraw> _debugDraw;
     std::unique_ptr<b2World> _world;
     std::unordered_map<const BFRigidBody*, std::shared_ptr<BFRigidBody>> _bodies;
 };
