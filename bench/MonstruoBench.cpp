@@ -5,20 +5,14 @@
 //                          test and the three hero tests.
 //   BM_MonstruosEnLaLuz    awake, each one inside the hero's beam every frame (life topped up so that
 //                          none dies): the hit path and its sparks besides.
-#include "game/Assets.hpp"
+#include "BenchGame.hpp"
 #include "game/Components/Frankestein/FrankesteinComponent.hpp"
 #include "game/Components/ProtaComponente.hpp"
 #include "game/Global.hpp"
 #include "game/scenes/JuegoScene.hpp"
 #include "kit/BFTiles/TileMap.hpp"
-#include "kit/utils/Audio/BAudioManager.hpp"
-#include "kit/utils/Audio/BMusic.hpp"
-#include "kit/utils/Audio/BSound.hpp"
-#include "platform/app/Runtime.hpp"
 #include "platform/display/Stage.hpp"
-#include "platform/sound/ManualSoundSystem.hpp"
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,27 +26,11 @@ constexpr double DT = 1.0 / 60.0;
 
 class Escena final {
 public:
-    Escena() : _runtime(options()), _sounds(platform::ManualSoundSystem::create(64))
+    Escena()
     {
-        game::Global::reset();
-        game::Global::runtime = &_runtime;
-        game::Global::resolution = {800.0, 600.0};
-        game::Assets::setAssetFolder(std::getenv("TOVI_ASSETS"));
-        game::Assets::setContentScaleFactor(1.0);
-        kit::BAudioManager::init();
-        for (auto* music : {&game::Global::sMusica1, &game::Global::sMusica2, &game::Global::sMusica3}) {
-            *music = std::make_shared<kit::BMusic>(_sounds->load("music"));
-        }
-        for (auto* effect :
-             {&game::Global::sSaltar, &game::Global::sGolpe, &game::Global::sCaer, &game::Global::sGanar,
-              &game::Global::sMorir, &game::Global::sGrito1, &game::Global::sGrito2, &game::Global::sMoneda,
-              &game::Global::sRayo, &game::Global::sLuz1, &game::Global::sCorazon, &game::Global::sNubrika,
-              &game::Global::sFinBien, &game::Global::sFinMal}) {
-            *effect = kit::BSound::create(_sounds->load("effect"));
-        }
         game::Global::numPantalla = 2;
         scene = game::JuegoScene::create();
-        _runtime.stage().addChild(scene);
+        _game.runtime().stage().addChild(scene);
         scene->init();
     }
     Escena(const Escena&) = delete;
@@ -64,18 +42,6 @@ public:
         }
         scene->disposeScene();
         scene->removeFromParent(true);
-        game::Assets::disposeAll();
-        kit::BAudioManager::init();
-        game::Global::reset();
-    }
-
-    static bool ready(benchmark::State& state)
-    {
-        if (std::getenv("TOVI_ASSETS") == nullptr) {
-            state.SkipWithError("TOVI_ASSETS does not name the built asset folder");
-            return false;
-        }
-        return true;
     }
 
     // MONSTRUOS monsters spread over [x, x + 600] map pixels, 300 below the top of the view, not in the
@@ -111,20 +77,12 @@ public:
     std::vector<std::shared_ptr<game::FrankesteinComponent>> monstruos;
 
 private:
-    static platform::RuntimeOptions options()
-    {
-        platform::RuntimeOptions o;
-        o.headless = true;
-        return o;
-    }
-
-    platform::Runtime _runtime;
-    std::shared_ptr<platform::ManualSoundSystem> _sounds;
+    BenchGame _game;
 };
 
 void BM_MonstruosDormidos(benchmark::State& state)
 {
-    if (!Escena::ready(state)) {
+    if (!BenchGame::ready(state)) {
         return;
     }
     Escena escena;
@@ -138,7 +96,7 @@ void BM_MonstruosDormidos(benchmark::State& state)
 
 void BM_MonstruosActivos(benchmark::State& state)
 {
-    if (!Escena::ready(state)) {
+    if (!BenchGame::ready(state)) {
         return;
     }
     Escena escena;
@@ -156,7 +114,7 @@ void BM_MonstruosActivos(benchmark::State& state)
 
 void BM_MonstruosEnLaLuz(benchmark::State& state)
 {
-    if (!Escena::ready(state)) {
+    if (!BenchGame::ready(state)) {
         return;
     }
     Escena escena;
