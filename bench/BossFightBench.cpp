@@ -80,7 +80,8 @@ private:
     BenchGame _game;
 };
 
-void BM_BossFightUpdate(benchmark::State& state)
+// The fight on stage range(0), each timed iteration one frame as frame(pelea) makes it.
+template <class Frame> void pelear(benchmark::State& state, Frame frame)
 {
     if (!BenchGame::ready(state)) {
         return;
@@ -90,26 +91,20 @@ void BM_BossFightUpdate(benchmark::State& state)
         state.PauseTiming();
         pelea.cuidar();
         state.ResumeTiming();
-        pelea.scene->update(FRAME_MS / 1000.0);
+        frame(pelea);
     }
     state.SetLabel(std::to_string(pelea.scene->componentsCollection.size()) +
                    " active components at the end");
 }
 
+void BM_BossFightUpdate(benchmark::State& state)
+{
+    pelear(state, [](Pelea& pelea) { pelea.scene->update(FRAME_MS / 1000.0); });
+}
+
 void BM_BossFightFrame(benchmark::State& state)
 {
-    if (!BenchGame::ready(state)) {
-        return;
-    }
-    Pelea pelea(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        pelea.cuidar();
-        state.ResumeTiming();
-        pelea.step();
-    }
-    state.SetLabel(std::to_string(pelea.scene->componentsCollection.size()) +
-                   " active components at the end");
+    pelear(state, [](Pelea& pelea) { pelea.step(); });
 }
 
 } // namespace

@@ -56,6 +56,24 @@ public:
         }
     }
 
+    // The monsters made over [200, 800] and woken by a first update, the hero far off and his beam
+    // on or off.
+    void despiertos(bool disparando)
+    {
+        crear(200);
+        update();
+        auto& prota = *scene->prota;
+        prota._container->setX(-1000.0);
+        prota.disparando = disparando;
+    }
+
+    // The items (the monsters updated) and a label with how many are awake.
+    void informar(benchmark::State& state) const
+    {
+        state.SetItemsProcessed(state.iterations() * MONSTRUOS);
+        state.SetLabel(std::to_string(activos()) + " awake");
+    }
+
     // How many have woken.
     int activos() const
     {
@@ -90,8 +108,7 @@ void BM_MonstruosDormidos(benchmark::State& state)
     for (auto _ : state) {
         escena.update();
     }
-    state.SetItemsProcessed(state.iterations() * MONSTRUOS);
-    state.SetLabel(std::to_string(escena.activos()) + " awake");
+    escena.informar(state);
 }
 
 void BM_MonstruosActivos(benchmark::State& state)
@@ -100,16 +117,11 @@ void BM_MonstruosActivos(benchmark::State& state)
         return;
     }
     Escena escena;
-    escena.crear(200);
-    escena.update();
-    auto& prota = *escena.scene->prota;
-    prota._container->setX(-1000.0);
-    prota.disparando = false;
+    escena.despiertos(false);
     for (auto _ : state) {
         escena.update();
     }
-    state.SetItemsProcessed(state.iterations() * MONSTRUOS);
-    state.SetLabel(std::to_string(escena.activos()) + " awake");
+    escena.informar(state);
 }
 
 void BM_MonstruosEnLaLuz(benchmark::State& state)
@@ -118,20 +130,15 @@ void BM_MonstruosEnLaLuz(benchmark::State& state)
         return;
     }
     Escena escena;
-    escena.crear(200);
-    escena.update();
-    auto& prota = *escena.scene->prota;
-    prota._container->setX(-1000.0);
-    prota.disparando = true;
-    prota.disparoBounds = {-2000.0, -2000.0, 6000.0, 6000.0};
+    escena.despiertos(true);
+    escena.scene->prota->disparoBounds = {-2000.0, -2000.0, 6000.0, 6000.0};
     for (auto _ : state) {
         for (const auto& m : escena.monstruos) {
             m->life = 80;
         }
         escena.update();
     }
-    state.SetItemsProcessed(state.iterations() * MONSTRUOS);
-    state.SetLabel(std::to_string(escena.activos()) + " awake");
+    escena.informar(state);
 }
 
 BENCHMARK(BM_MonstruosDormidos)->Unit(benchmark::kMicrosecond);

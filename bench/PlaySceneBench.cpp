@@ -132,7 +132,8 @@ void BM_StageBuild(benchmark::State& state)
     state.SetLabel("stage " + std::to_string(stage));
 }
 
-void BM_PlaySceneUpdate(benchmark::State& state)
+// Stage 1 in play, each timed iteration one frame of the player's part as frame(game, scene) makes it.
+template <class Frame> void jugar(benchmark::State& state, Frame frame)
 {
     if (!BenchGame::ready(state)) {
         return;
@@ -142,32 +143,23 @@ void BM_PlaySceneUpdate(benchmark::State& state)
     const std::size_t components =
         scene->inactiveComponentsCollection.size() + scene->componentsCollection.size();
     int restarts = 0;
-    int frame = 0;
+    int frames = 0;
     for (auto _ : state) {
-        restarts += keepPlaying(state, *scene, ++frame);
-        scene->update(FRAME_MS / 1000.0);
+        restarts += keepPlaying(state, *scene, ++frames);
+        frame(game, *scene);
     }
     state.SetLabel(std::to_string(components) + " components at the start, " + std::to_string(restarts) +
                    " restarts, camera at " + std::to_string(scene->cameraX()));
 }
 
+void BM_PlaySceneUpdate(benchmark::State& state)
+{
+    jugar(state, [](Game& /*game*/, game::JuegoScene& scene) { scene.update(FRAME_MS / 1000.0); });
+}
+
 void BM_PlaySceneFrame(benchmark::State& state)
 {
-    if (!BenchGame::ready(state)) {
-        return;
-    }
-    Game game;
-    auto scene = game.stageOneInPlay();
-    const std::size_t components =
-        scene->inactiveComponentsCollection.size() + scene->componentsCollection.size();
-    int restarts = 0;
-    int frame = 0;
-    for (auto _ : state) {
-        restarts += keepPlaying(state, *scene, ++frame);
-        game.step();
-    }
-    state.SetLabel(std::to_string(components) + " components at the start, " + std::to_string(restarts) +
-                   " restarts, camera at " + std::to_string(scene->cameraX()));
+    jugar(state, [](Game& game, game::JuegoScene& /*scene*/) { game.step(); });
 }
 
 } // namespace
