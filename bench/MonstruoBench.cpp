@@ -5,20 +5,14 @@
 //                          test and the three hero tests.
 //   BM_MonstruosEnLaLuz    awake, each one inside the hero's beam every frame (life topped up so that
 //                          none dies): the hit path and its sparks besides.
-#include "game/Assets.hpp"
+#include "BenchGame.hpp"
 #include "game/Components/Frankestein/FrankesteinComponent.hpp"
 #include "game/Components/ProtaComponente.hpp"
 #include "game/Global.hpp"
 #include "game/scenes/JuegoScene.hpp"
 #include "kit/BFTiles/TileMap.hpp"
-#include "kit/utils/Audio/BAudioManager.hpp"
-#include "kit/utils/Audio/BMusic.hpp"
-#include "kit/utils/Audio/BSound.hpp"
-#include "platform/app/Runtime.hpp"
 #include "platform/display/Stage.hpp"
-#include "platform/sound/ManualSoundSystem.hpp"
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,27 +26,11 @@ constexpr double DT = 1.0 / 60.0;
 
 class Escena final {
 public:
-    Escena() : _runtime(options()), _sounds(platform::ManualSoundSystem::create(64))
+    Escena()
     {
-        game::Global::reset();
-        game::Global::runtime = &_runtime;
-        game::Global::resolution = {800.0, 600.0};
-        game::Assets::setAssetFolder(std::getenv("TOVI_ASSETS"));
-        game::Assets::setContentScaleFactor(1.0);
-        kit::BAudioManager::init();
-        for (auto* music : {&game::Global::sMusica1, &game::Global::sMusica2, &game::Global::sMusica3}) {
-            *music = std::make_shared<kit::BMusic>(_sounds->load("music"));
-        }
-        for (auto* effect :
-             {&game::Global::sSaltar, &game::Global::sGolpe, &game::Global::sCaer, &game::Global::sGanar,
-              &game::Global::sMorir, &game::Global::sGrito1, &game::Global::sGrito2, &game::Global::sMoneda,
-              &game::Global::sRayo, &game::Global::sLuz1, &game::Global::sCorazon, &game::Global::sNubrika,
-              &game::Global::sFinBien, &game::Global::sFinMal}) {
-            *effect = kit::BSound::create(_sounds->load("effect"));
-        }
         game::Global::numPantalla = 2;
         scene = game::JuegoScene::create();
-        _runtime.stage().addChild(scene);
+        _game.runtime().stage().addChild(scene);
         scene->init();
     }
     Escena(const Escena&) = delete;
@@ -64,18 +42,6 @@ public:
         }
         scene->disposeScene();
         scene->removeFromParent(true);
-        game::Assets::disposeAll();
-        kit::BAudioManager::init();
-        game::Global::reset();
-    }
-
-    static bool ready(benchmark::State& state)
-    {
-        if (std::getenv("TOVI_ASSETS") == nullptr) {
-            state.SkipWithError("TOVI_ASSETS does not name the built asset folder");
-            return false;
-        }
-        return true;
     }
 
     // MONSTRUOS monsters spread over [x, x + 600] map pixels, 300 below the top of the view, not in the
@@ -88,6 +54,24 @@ public:
             m->posY = scene->cameraY() + 300.0;
             monstruos.push_back(std::move(m));
         }
+    }
+
+    // The monsters made over [200, 800] and woken by a first update, the hero far off and his beam
+    // on or off.
+    void despiertos(bool disparando)
+    {
+        crear(200);
+        update();
+        auto& prota = *scene->prota;
+        prota._container->setX(-1000.0);
+        prota.disparando = disparando;
+    }
+
+    // The items (the monsters updated) and a label with how many are awake.
+    void informar(benchmark::State& state) const
+    {
+        state.SetItemsProcessed(state.iterations() * MONSTRUOS);
+        state.SetLabel(std::to_string(activos()) + " awake");
     }
 
     // How many have woken.
@@ -111,20 +95,12 @@ public:
     std::vector<std::shared_ptr<game::FrankesteinComponent>> monstruos;
 
 private:
-    static platform::RuntimeOptions options()
-    {
-        platform::RuntimeOptions o;
-        o.headless = true;
-        return o;
-    }
-
-    platform::Runtime _runtime;
-    std::shared_ptr<platform::ManualSoundSystem> _sounds;
+    BenchGame _game;
 };
 
 void BM_MonstruosDormidos(benchmark::State& state)
 {
-    if (!Escena::ready(state)) {
+    if (!BenchGame::ready(state)) {
         return;
     }
     Escena escena;
@@ -132,48 +108,37 @@ void BM_MonstruosDormidos(benchmark::State& state)
     for (auto _ : state) {
         escena.update();
     }
-    state.SetItemsProcessed(state.iterations() * MONSTRUOS);
-    state.SetLabel(std::to_string(escena.activos()) + " awake");
+    escena.informar(state);
 }
 
 void BM_MonstruosActivos(benchmark::State& state)
 {
-    if (!Escena::ready(state)) {
+    if (!BenchGame::ready(state)) {
         return;
     }
     Escena escena;
-    escena.crear(200);
-    escena.update();
-    auto& prota = *escena.scene->prota;
-    prota._container->setX(-1000.0);
-    prota.disparando = false;
+    escena.despiertos(false);
     for (auto _ : state) {
         escena.update();
     }
-    state.SetItemsProcessed(state.iterations() * MONSTRUOS);
-    state.SetLabel(std::to_string(escena.activos()) + " awake");
+    escena.informar(state);
 }
 
 void BM_MonstruosEnLaLuz(benchmark::State& state)
 {
-    if (!Escena::ready(state)) {
+    if (!BenchGame::ready(state)) {
         return;
     }
     Escena escena;
-    escena.crear(200);
-    escena.update();
-    auto& prota = *escena.scene->prota;
-    prota._container->setX(-1000.0);
-    prota.disparando = true;
-    prota.disparoBounds = {-2000.0, -2000.0, 6000.0, 6000.0};
+    escena.despiertos(true);
+    escena.scene->prota->disparoBounds = {-2000.0, -2000.0, 6000.0, 6000.0};
     for (auto _ : state) {
         for (const auto& m : escena.monstruos) {
             m->life = 80;
         }
         escena.update();
     }
-    state.SetItemsProcessed(state.iterations() * MONSTRUOS);
-    state.SetLabel(std::to_string(escena.activos()) + " awake");
+    escena.informar(state);
 }
 
 BENCHMARK(BM_MonstruosDormidos)->Unit(benchmark::kMicrosecond);

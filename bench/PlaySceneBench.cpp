@@ -8,22 +8,16 @@
 //                       the fall check, the map's streaming), without drawing.
 //   BM_PlaySceneFrame   one whole headless frame (offscreen window, software renderer, 800 × 600)
 //                       with the scene in it: input, timers, tweens, the scene's frame, drawing.
+#include "BenchGame.hpp"
 #include "game/Assets.hpp"
 #include "game/Components/ProtaComponente.hpp"
 #include "game/Global.hpp"
 #include "game/scenes/JuegoScene.hpp"
 #include "kit/BFTiles/TileMap.hpp"
-#include "kit/utils/Audio/BAudioManager.hpp"
-#include "kit/utils/Audio/BMusic.hpp"
-#include "kit/utils/Audio/BSound.hpp"
-#include "platform/app/Runtime.hpp"
 #include "platform/core/Event.hpp"
-#include "platform/core/ManualClock.hpp"
 #include "platform/display/EnterFrameEvent.hpp"
 #include "platform/display/Stage.hpp"
-#include "platform/sound/ManualSoundSystem.hpp"
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -31,33 +25,13 @@
 
 namespace {
 
-constexpr double FRAME_MS = 1000.0 / 60.0;
+constexpr double FRAME_MS = BenchGame::FRAME_MS;
 constexpr int EXTRA_DORMANT = 300;
 
-// What the app sets up before a scene is built: the runtime, the assets, the sounds.
+// The app with one scene at a time built on it, and the frames that drive it.
 class Game final {
 public:
-    Game() : _runtime(options()), _sounds(platform::ManualSoundSystem::create(64))
-    {
-        game::Global::reset();
-        game::Global::runtime = &_runtime;
-        game::Global::resolution = {800.0, 600.0};
-        const char* assets = std::getenv("TOVI_ASSETS");
-        game::Assets::setAssetFolder(assets != nullptr ? assets : "assets");
-        game::Assets::setContentScaleFactor(1.0);
-        kit::BAudioManager::init();
-        auto music = [this](const char* name) { return std::make_shared<kit::BMusic>(_sounds->load(name)); };
-        game::Global::sMusica1 = music("m1");
-        game::Global::sMusica2 = music("m2");
-        game::Global::sMusica3 = music("m3");
-        for (auto* effect :
-             {&game::Global::sSaltar, &game::Global::sGolpe, &game::Global::sCaer, &game::Global::sGanar,
-              &game::Global::sMorir, &game::Global::sGrito1, &game::Global::sGrito2, &game::Global::sMoneda,
-              &game::Global::sRayo, &game::Global::sLuz1, &game::Global::sCorazon, &game::Global::sNubrika,
-              &game::Global::sFinBien, &game::Global::sFinMal}) {
-            *effect = kit::BSound::create(_sounds->load("effect"));
-        }
-    }
+    Game() = default;
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
     ~Game()
@@ -66,25 +40,13 @@ public:
             _scene->disposeScene();
             _scene->removeFromParent(true);
         }
-        game::Assets::disposeAll();
-        kit::BAudioManager::init();
-        game::Global::reset();
-    }
-
-    static bool ready(benchmark::State& state)
-    {
-        if (std::getenv("TOVI_ASSETS") == nullptr) {
-            state.SkipWithError("TOVI_ASSETS does not name the built asset folder");
-            return false;
-        }
-        return true;
     }
 
     std::shared_ptr<game::JuegoScene> build(int stage)
     {
         game::Global::numPantalla = stage;
         _scene = game::JuegoScene::create();
-        _runtime.stage().addChild(_scene);
+        _game.runtime().stage().addChild(_scene);
         _scene->init();
         return _scene;
     }
@@ -100,16 +62,12 @@ public:
     // Feeds the scene every frame, as GameRoot does.
     void feed()
     {
-        _runtime.stage().addEventListener<platform::EnterFrameEvent>(
+        _game.runtime().stage().addEventListener<platform::EnterFrameEvent>(
             platform::Event::ENTER_FRAME,
             [this](platform::EnterFrameEvent& e) { _scene->update(e.passedTime()); });
     }
 
-    void step()
-    {
-        _runtime.manualClock()->advance(FRAME_MS);
-        _runtime.step();
-    }
+    void step() { _game.step(); }
 
     // Stage 1 in play: started, its bubble closed, 300 more jars along the stage among its objects.
     std::shared_ptr<game::JuegoScene> stageOneInPlay()
@@ -131,18 +89,10 @@ public:
         return scene;
     }
 
-    platform::Runtime& runtime() { return _runtime; }
+    platform::Runtime& runtime() { return _game.runtime(); }
 
 private:
-    static platform::RuntimeOptions options()
-    {
-        platform::RuntimeOptions o;
-        o.headless = true;
-        return o;
-    }
-
-    platform::Runtime _runtime;
-    std::shared_ptr<platform::ManualSoundSystem> _sounds;
+    BenchGame _game;
     std::shared_ptr<game::JuegoScene> _scene;
 };
 
@@ -167,7 +117,7 @@ int keepPlaying(benchmark::State& state, game::JuegoScene& scene, int frame)
 
 void BM_StageBuild(benchmark::State& state)
 {
-    if (!Game::ready(state)) {
+    if (!BenchGame::ready(state)) {
         return;
     }
     Game game;
@@ -182,9 +132,10 @@ void BM_StageBuild(benchmark::State& state)
     state.SetLabel("stage " + std::to_string(stage));
 }
 
-void BM_PlaySceneUpdate(benchmark::State& state)
+// Stage 1 in play, each timed iteration one frame of the player's part as frame(game, scene) makes it.
+template <class Frame> void jugar(benchmark::State& state, Frame frame)
 {
-    if (!Game::ready(state)) {
+    if (!BenchGame::ready(state)) {
         return;
     }
     Game game;
@@ -192,32 +143,23 @@ void BM_PlaySceneUpdate(benchmark::State& state)
     const std::size_t components =
         scene->inactiveComponentsCollection.size() + scene->componentsCollection.size();
     int restarts = 0;
-    int frame = 0;
+    int frames = 0;
     for (auto _ : state) {
-        restarts += keepPlaying(state, *scene, ++frame);
-        scene->update(FRAME_MS / 1000.0);
+        restarts += keepPlaying(state, *scene, ++frames);
+        frame(game, *scene);
     }
     state.SetLabel(std::to_string(components) + " components at the start, " + std::to_string(restarts) +
                    " restarts, camera at " + std::to_string(scene->cameraX()));
 }
 
+void BM_PlaySceneUpdate(benchmark::State& state)
+{
+    jugar(state, [](Game& /*game*/, game::JuegoScene& scene) { scene.update(FRAME_MS / 1000.0); });
+}
+
 void BM_PlaySceneFrame(benchmark::State& state)
 {
-    if (!Game::ready(state)) {
-        return;
-    }
-    Game game;
-    auto scene = game.stageOneInPlay();
-    const std::size_t components =
-        scene->inactiveComponentsCollection.size() + scene->componentsCollection.size();
-    int restarts = 0;
-    int frame = 0;
-    for (auto _ : state) {
-        restarts += keepPlaying(state, *scene, ++frame);
-        game.step();
-    }
-    state.SetLabel(std::to_string(components) + " components at the start, " + std::to_string(restarts) +
-                   " restarts, camera at " + std::to_string(scene->cameraX()));
+    jugar(state, [](Game& game, game::JuegoScene& /*scene*/) { game.step(); });
 }
 
 } // namespace

@@ -77,38 +77,10 @@ void ControlClasico::update()
     fuerzaY = (_joystick->y() - CENTER_Y_JOYSTICK) / (MIN_Y_JOYSTICK - CENTER_Y_JOYSTICK);
 }
 
-void ControlClasico::setVisible()
-{
-    if (visible()) {
-        return;
-    }
-    setVisible(true);
-    setTouchable(true);
-    Global::tweens().to(shared_from_this(), 0.5, {{"alpha", 1.0}});
-}
-
-void ControlClasico::setInvisible()
-{
-    if (!visible()) {
-        return;
-    }
-    std::weak_ptr<platform::DisplayObject> self = shared_from_this();
-    platform::TweenOptions options;
-    options.onComplete = [self] {
-        if (const auto control = self.lock()) {
-            control->setTouchable(false);
-            control->setVisible(false);
-        }
-    };
-    Global::tweens().to(shared_from_this(), 0.5, {{"alpha", 0.0}}, std::move(options));
-}
-
 void ControlClasico::removeFromScene()
 {
-    Global::tweens().killTweensOf(*this);
     Global::tweens().killTweensOf(*_joystick);
-    removeEventListeners(platform::TouchEvent::TOUCH);
-    removeFromParent(true);
+    ControlTactil::removeFromScene();
 }
 
 } // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/Sprite.hpp"
+#include "game/ControlTactil.hpp"
 
 #include <memory>
 
@@ -15,21 +15,15 @@ namespace game {
 // with the play scene): a base and a knob that follows one finger within the base's half width, and
 // springs back to the centre in 0.1 s when the finger lifts. The scene reads its forces once a
 // frame after update.
-class ControlClasico final : public platform::Sprite {
+class ControlClasico final : public ControlTactil {
 public:
     // Builds the base ("control1", scale 0.7, alpha 0.3) and the knob ("control4", alpha 0.5) and
     // places the joystick at (5, 600 - its height - 5). Make it with std::make_shared.
     ControlClasico();
 
-    using platform::Sprite::setVisible;
-    // Hidden: shown, touchable, fading in to alpha 1 over 0.5 s. Shown (also while fading out):
-    // nothing. Needs Global::runtime (the fades are tweens).
-    void setVisible();
-    // Shown: fades out over 0.5 s, then untouchable and hidden. Hidden: nothing.
-    void setInvisible();
     // Stops the fades and the knob's return, stops listening to touches, leaves the stage and is
     // released.
-    void removeFromScene();
+    void removeFromScene() override;
     // Recomputes the forces from the knob's position.
     void update();
 

@@ -1,59 +1,12 @@
 #include "game/Components/PuntosComponent.hpp"
 
-#include "game/Assets.hpp"
-#include "game/scenes/JuegoScene.hpp"
-#include "platform/display/Font.hpp"
-#include "platform/display/TextField.hpp"
+#include <string>
 
 namespace game {
 
-std::shared_ptr<platform::TextField> PuntosComponent::crearTexto(const std::string& text, int x, int y)
-{
-    static const std::shared_ptr<platform::Font> font =
-        platform::Font::fromFile(Assets::fullSizeFile("FUENTE_2").string());
-    auto field = std::make_shared<platform::TextField>(100.0, 100.0, text, font, 16.0, 0xffffff, false);
-    field->setKerning(false);
-    field->setScaleX(1.3);
-    field->setScaleY(1.3);
-    field->setX(x);
-    field->setY(y);
-    field->setTouchable(false);
-    return field;
-}
-
 PuntosComponent::PuntosComponent(JuegoScene& juego, int points, int x, int y)
-    : _juego(juego), _container(crearTexto(std::to_string(points), x, y))
+    : TextoFlotante(juego, std::to_string(points), x, y, MAX_CNT_MUERTE)
 {
-}
-
-PuntosComponent::~PuntosComponent() = default;
-
-double PuntosComponent::x() const
-{
-    return _container->x();
-}
-
-double PuntosComponent::y() const
-{
-    return _container->y();
-}
-
-void PuntosComponent::addToScene()
-{
-    _juego.addChild(_container);
-}
-
-void PuntosComponent::update(double /*elapsed*/)
-{
-    _container->setY(_container->y() - VEL);
-    if (--cntMuerte <= 0) {
-        _removeMe = true;
-    }
-}
-
-void PuntosComponent::removeFromScene()
-{
-    _container->removeFromParent(true);
 }
 
 } // namespace game

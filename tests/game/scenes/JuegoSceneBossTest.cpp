@@ -57,6 +57,15 @@ protected:
         boss->colocarPosicion(punto);
         return boss;
     }
+
+    // A later boss (the necromancer or the Count), dormant at the screen point (650, 250 above the
+    // hero), in the arena [200, 800].
+    template <class Jefe> std::shared_ptr<Jefe> enArena()
+    {
+        const int S = scene->spawnCameraY();
+        return dormant(std::make_shared<Jefe>(
+            static_cast<int>(mapX(650.0)), static_cast<int>(mapY(heroY() - 250.0)) - S, 200, 800, *scene, S));
+    }
 };
 
 TEST_F(JuegoSceneBossTest, EachStagesMapMakesItsBossItsCupsAndItsPaintingsDormant)
@@ -185,9 +194,7 @@ template <class C> bool es(const Component& c)
 
 TEST_F(JuegoSceneBossTest, TheNecromancerThrowsAWerewolfAnImpOrAWitchThatLandsInHisArena)
 {
-    const int S = scene->spawnCameraY();
-    auto boss = dormant(std::make_shared<MonstruoFinal2Component>(
-        static_cast<int>(mapX(650.0)), static_cast<int>(mapY(heroY() - 250.0)) - S, 200, 800, *scene, S));
+    auto boss = enArena<MonstruoFinal2Component>();
     const Lanzamiento casos[] = {
         {0, 333, true, 70, es<HombreLoboComponent>, true},
         {334, 666, false, -40, es<DiablilloComponent>, true},
@@ -200,10 +207,7 @@ TEST_F(JuegoSceneBossTest, TheNecromancerThrowsAWerewolfAnImpOrAWitchThatLandsIn
         scene->lanzadosComponentCollection.clear();
         const int x = static_cast<int>(boss->posX) - 20;
         const int y = static_cast<int>(boss->posY);
-        seedFor([&] {
-            const int r = kit::BRandom::getInt(0, 1000);
-            return r >= c.desde && r <= c.hasta;
-        });
+        seedDraw(c.desde, c.hasta);
         scene->sacarEnemigoMonstruo2(x, y, *boss);
         ASSERT_EQ(scene->lanzadosComponentCollection.size(), 1U);
         auto minion =
@@ -237,9 +241,7 @@ TEST_F(JuegoSceneBossTest, TheNecromancerThrowsAWerewolfAnImpOrAWitchThatLandsIn
 
 TEST_F(JuegoSceneBossTest, TheCountsMinionsLandOnTheLowerFloorFromEitherLevel)
 {
-    const int S = scene->spawnCameraY();
-    auto boss = dormant(std::make_shared<MonstruoFinal3Component>(
-        static_cast<int>(mapX(650.0)), static_cast<int>(mapY(heroY() - 250.0)) - S, 200, 800, *scene, S));
+    auto boss = enArena<MonstruoFinal3Component>();
     const struct {
         int desde;
         int hasta;
@@ -257,10 +259,7 @@ TEST_F(JuegoSceneBossTest, TheCountsMinionsLandOnTheLowerFloorFromEitherLevel)
         scene->lanzadosComponentCollection.clear();
         const int x = static_cast<int>(boss->posX) - 20;
         const int y = static_cast<int>(boss->posY);
-        seedFor([&] {
-            const int r = kit::BRandom::getInt(0, 1000);
-            return r >= c.desde && r <= c.hasta;
-        });
+        seedDraw(c.desde, c.hasta);
         scene->sacarEnemigoMonstruo3(x, y, *boss);
         ASSERT_EQ(scene->lanzadosComponentCollection.size(), 1U);
         auto minion =
@@ -282,9 +281,7 @@ TEST_F(JuegoSceneBossTest, TheCountsMinionsLandOnTheLowerFloorFromEitherLevel)
 
 TEST_F(JuegoSceneBossTest, BothLaterBossesSummonFromTwentyPixelsLeftOfThemWhateverTheirFacing)
 {
-    const int S = scene->spawnCameraY();
-    auto nigromante = dormant(std::make_shared<MonstruoFinal2Component>(
-        static_cast<int>(mapX(650.0)), static_cast<int>(mapY(heroY() - 250.0)) - S, 200, 800, *scene, S));
+    auto nigromante = enArena<MonstruoFinal2Component>();
     fight(*nigromante);
     nigromante->setFacing(-1.0);
     nigromante->stateMachine().changeState(nigromante->atacar2State);
@@ -304,8 +301,7 @@ TEST_F(JuegoSceneBossTest, BothLaterBossesSummonFromTwentyPixelsLeftOfThemWhatev
 
     nigromante->removeFromScene();
     scene->lanzadosComponentCollection.clear();
-    auto conde = dormant(std::make_shared<MonstruoFinal3Component>(
-        static_cast<int>(mapX(650.0)), static_cast<int>(mapY(heroY() - 250.0)) - S, 200, 800, *scene, S));
+    auto conde = enArena<MonstruoFinal3Component>();
     fight(*conde);
     conde->girar(-1.0);
     // The Count's leaves at once.

@@ -87,4 +87,25 @@ void BossArena::seedFor(const std::function<bool()>& wanted)
     throw std::logic_error("no seed gives the wanted draws");
 }
 
+void BossArena::seedDraw(int desde, int hasta)
+{
+    seedFor([desde, hasta] {
+        const int r = kit::BRandom::getInt(0, 1000);
+        return r >= desde && r <= hasta;
+    });
+}
+
+void BossArena::decideNext(MonstruoFinalComponent& boss, int lanzados, int desde, int hasta)
+{
+    scene->cntLanzados = lanzados;
+    boss.cnt_next_ataque = 1;
+    seedDraw(desde, hasta);
+    step();
+}
+
+int BossArena::lanzadosFuera() const
+{
+    return scene->cntLanzados;
+}
+
 } // namespace game::test

@@ -5,6 +5,10 @@
 #include <functional>
 #include <memory>
 
+namespace kit {
+class State;
+} // namespace kit
+
 namespace game {
 class Component;
 class JuegoScene;
@@ -48,6 +52,31 @@ protected:
     // the code under test makes the same draws next. Every draw, whatever its range, takes one
     // number of the sequence.
     void seedFor(const std::function<bool()>& wanted);
+    // seedFor a first draw from 0 to 1000 within [desde, hasta].
+    void seedDraw(int desde, int hasta);
+
+    // A row of a boss's decision table: with `lanzados` thrown minions out, a draw within [desde,
+    // hasta] takes the boss into its state `estado` and leaves `lanzadosDespues` minions out.
+    template <class Boss> struct Decision {
+        int desde;
+        int hasta;
+        int lanzados;
+        int lanzadosDespues;
+        std::shared_ptr<kit::State> Boss::*estado;
+    };
+    // Has the boss decide in the next frame, with the row's minions out and its draw, and checks the
+    // state it enters and the minions out afterwards.
+    template <class Boss> void expectDecision(Boss& boss, const Decision<Boss>& c)
+    {
+        decideNext(boss, c.lanzados, c.desde, c.hasta);
+        EXPECT_EQ(boss.stateMachine().currentState(), boss.*c.estado) << c.desde << " " << c.lanzados;
+        EXPECT_EQ(lanzadosFuera(), c.lanzadosDespues) << c.desde << " " << c.lanzados;
+    }
+    // The scene's count of thrown minions set to lanzados, the boss's countdown to its last frame and
+    // the draw seeded within [desde, hasta]; then the frame.
+    void decideNext(MonstruoFinalComponent& boss, int lanzados, int desde, int hasta);
+    // The scene's count of thrown minions out.
+    int lanzadosFuera() const;
 
     std::shared_ptr<JuegoScene> scene;
     std::shared_ptr<ProtaComponente> prota;

@@ -1,17 +1,7 @@
 #pragma once
 
-#include "game/Components/Component.hpp"
+#include "game/Components/Monstruo/BolaDirigida.hpp"
 #include "platform/display/Point.hpp"
-
-#include <memory>
-#include <optional>
-#include <string>
-
-namespace platform {
-class Image;
-class ParticleEmitter;
-class Sprite;
-} // namespace platform
 
 namespace game {
 
@@ -24,7 +14,7 @@ class JuegoScene;
 //
 // Units: posX, posY in map pixels; the speed in map pixels a frame; the limits and the strike
 // distance in screen pixels. Nothing is allocated per frame.
-class BolaHechizo final : public Component {
+class BolaHechizo final : public BolaDirigida {
 public:
     // Flight speed, map pixels a frame.
     static constexpr double VEL = 7.0;
@@ -43,17 +33,6 @@ public:
     BolaHechizo(int x, int y, JuegoScene& juego, int SPAWN_CAMERA_Y);
     ~BolaHechizo() override;
 
-    bool removeMe() const override { return _removeMe; }
-    void setRemoveMe(bool value) override { _removeMe = value; }
-    // The container's screen position; the setters do nothing.
-    double x() const override;
-    double y() const override;
-    // Marks the ball for removal, nothing else.
-    void matar() override { _removeMe = true; }
-    // Always true; the setter does nothing.
-    bool removing() const override { return true; }
-    void setRemoving(bool /*value*/) override {}
-    void sendMessage(const std::string& /*message*/) override {}
     // Places the ball, flies one step, moves the trail, tests the limits, spins, tests the hero.
     // The shown position lags the flight by one step.
     void update(double elapsed) override;
@@ -62,29 +41,9 @@ public:
     void addToScene() override;
     // The trail out of containerEnemigos, off the clock and disposed; the ball out of its parent.
     void removeFromScene() override;
-    void hit() override {}
-    std::optional<platform::Rectangle> getBounds() override { return std::nullopt; }
 
-    // The hit test: within 40 screen pixels of the hero's container, he is struck (pushed away
-    // from the ball) and the ball is marked for removal.
-    void updateColisionProta();
-
-    // Map pixels.
-    double posX;
-    double posY;
     // The unit vector of flight, fixed at birth ((0, 0) for a ball cast right on the hero).
     platform::Point direction;
-
-private:
-    JuegoScene& _juego;
-    std::shared_ptr<platform::Image> _image;
-    // Holds the image; its pivot is at its centre so that turning spins the ball about its middle.
-    std::shared_ptr<platform::Sprite> _container;
-    std::shared_ptr<platform::ParticleEmitter> mParticleSystem;
-    bool _removeMe = false;
-    // The ball's and the hero's screen positions, refilled by each hit test.
-    platform::Point posYo;
-    platform::Point posProta;
 };
 
 } // namespace game

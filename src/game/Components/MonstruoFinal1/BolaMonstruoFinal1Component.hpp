@@ -1,17 +1,7 @@
 #pragma once
 
-#include "game/Components/Component.hpp"
+#include "game/Components/Monstruo/BolaDirigida.hpp"
 #include "kit/math/bfMath.hpp"
-
-#include <memory>
-#include <optional>
-#include <string>
-
-namespace platform {
-class Image;
-class ParticleEmitter;
-class Sprite;
-} // namespace platform
 
 namespace game {
 
@@ -21,7 +11,7 @@ class JuegoScene;
 // birth, at where the hero stood, spinning, with a green trail. Within 40 pixels of the hero it
 // strikes him, invulnerable or not, and vanishes; it also goes when it leaves the screen by the
 // left, the right or the bottom, or gets matar (the boss's death).
-class BolaMonstruoFinal1Component final : public Component {
+class BolaMonstruoFinal1Component final : public BolaDirigida {
 public:
     // Map pixels a frame.
     static constexpr double VEL = 6.0;
@@ -42,16 +32,6 @@ public:
 
     // --- Component ---
 
-    bool removeMe() const override { return _removeMe; }
-    void setRemoveMe(bool value) override { _removeMe = value; }
-    // The display's screen position; the setters do nothing.
-    double x() const override;
-    double y() const override;
-    // Marks the ball for removal.
-    void matar() override { _removeMe = true; }
-    bool removing() const override { return true; }
-    void setRemoving(bool /*value*/) override {}
-    void sendMessage(const std::string& /*message*/) override {}
     // Places the display where the ball is, then moves it on, spins it, moves the trail, tests
     // the screen limits and the hero.
     void update(double elapsed) override;
@@ -60,25 +40,15 @@ public:
     void addToScene() override;
     // The trail and the display leave the scene. A second call does nothing.
     void removeFromScene() override;
-    void hit() override {}
-    std::optional<platform::Rectangle> getBounds() override { return std::nullopt; }
 
-    // Strikes the hero when he is within 40 pixels (push away from the ball), and marks the ball.
-    void updateColisionProta();
-
-    // Position of the ball's centre, map pixels.
-    double posX;
-    double posY;
     // The unit vector of the flight, fixed at birth.
     kit::bfMath::Point direction;
     // The display (a container whose pivot is the picture's centre) and the trail.
-    std::shared_ptr<platform::Sprite> _container;
-    std::shared_ptr<platform::Image> _imagen;
-    std::shared_ptr<platform::ParticleEmitter> mParticleSystem;
+    using BolaDirigida::_container;
+    using BolaDirigida::_imagen;
+    using BolaDirigida::mParticleSystem;
 
 private:
-    JuegoScene& _juego;
-    bool _removeMe = false;
     bool _added = false;
     bool _removed = false;
 };

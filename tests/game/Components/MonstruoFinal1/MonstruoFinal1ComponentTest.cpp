@@ -126,14 +126,7 @@ TEST_F(MonstruoFinal1ComponentTest, AGlideTakesSixSecondsWithoutDecisionsAndTurn
 TEST_F(MonstruoFinal1ComponentTest, DecidesAThrowOnlyWhileFewerThanTwoMinionsAreOut)
 {
     auto boss = enCombate();
-    struct Caso {
-        int desde;
-        int hasta;
-        int lanzados;
-        int lanzadosDespues;
-        std::shared_ptr<kit::State> MonstruoFinal1Component::*estado;
-    };
-    const Caso casos[] = {
+    const Decision<MonstruoFinal1Component> casos[] = {
         {0, 599, 0, 1, &MonstruoFinal1Component::atacar2State},
         {0, 599, 1, 2, &MonstruoFinal1Component::atacar2State},
         {0, 599, 2, 2, &MonstruoFinal1Component::atacar1State},
@@ -142,15 +135,7 @@ TEST_F(MonstruoFinal1ComponentTest, DecidesAThrowOnlyWhileFewerThanTwoMinionsAre
     };
     for (const auto& c : casos) {
         boss->stateMachine().changeState(boss->quietoState);
-        scene->cntLanzados = c.lanzados;
-        boss->cnt_next_ataque = 1;
-        seedFor([&] {
-            const int r = kit::BRandom::getInt(0, 1000);
-            return r >= c.desde && r <= c.hasta;
-        });
-        step();
-        EXPECT_EQ(boss->stateMachine().currentState(), (*boss).*c.estado) << c.desde << " " << c.lanzados;
-        EXPECT_EQ(scene->cntLanzados, c.lanzadosDespues) << c.desde << " " << c.lanzados;
+        expectDecision(*boss, c);
     }
     // The last draw glides.
     EXPECT_TRUE(boss->moviendose);

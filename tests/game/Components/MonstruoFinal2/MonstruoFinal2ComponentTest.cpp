@@ -6,7 +6,6 @@
 #include "game/scenes/JuegoScene.hpp"
 #include "game/support/BossArena.hpp"
 #include "kit/BFTiles/BFSprite.hpp"
-#include "kit/utils/Random/BRandom.hpp"
 #include "platform/display/MovieClip.hpp"
 
 #include <memory>
@@ -48,14 +47,7 @@ TEST_F(MonstruoFinal2ComponentTest, IdleItFacesTheHero)
 TEST_F(MonstruoFinal2ComponentTest, DecidesAWalkABoltOrASummonOnlyWhileFewerThanTwoMinionsAreOut)
 {
     auto boss = enCombate(650.0);
-    struct Caso {
-        int desde;
-        int hasta;
-        int lanzados;
-        int lanzadosDespues;
-        std::shared_ptr<kit::State> MonstruoFinal2Component::*estado;
-    };
-    const Caso casos[] = {
+    const Decision<MonstruoFinal2Component> casos[] = {
         {0, 199, 0, 0, &MonstruoFinal2Component::moverState},
         {200, 665, 0, 0, &MonstruoFinal2Component::atacar1State},
         {666, 1000, 1, 2, &MonstruoFinal2Component::atacar2State},
@@ -64,15 +56,7 @@ TEST_F(MonstruoFinal2ComponentTest, DecidesAWalkABoltOrASummonOnlyWhileFewerThan
     for (const auto& c : casos) {
         boss->posX = 650.0;
         boss->stateMachine().changeState(boss->quietoState);
-        scene->cntLanzados = c.lanzados;
-        boss->cnt_next_ataque = 1;
-        seedFor([&] {
-            const int r = kit::BRandom::getInt(0, 1000);
-            return r >= c.desde && r <= c.hasta;
-        });
-        step();
-        EXPECT_EQ(boss->stateMachine().currentState(), (*boss).*c.estado) << c.desde << " " << c.lanzados;
-        EXPECT_EQ(scene->cntLanzados, c.lanzadosDespues) << c.desde << " " << c.lanzados;
+        expectDecision(*boss, c);
     }
 }
 

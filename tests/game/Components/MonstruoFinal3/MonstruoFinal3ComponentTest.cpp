@@ -4,7 +4,6 @@
 #include "game/scenes/JuegoScene.hpp"
 #include "game/support/BossArena.hpp"
 #include "kit/BFTiles/BFSprite.hpp"
-#include "kit/utils/Random/BRandom.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "platform/particles/ParticleEmitter.hpp"
 
@@ -82,14 +81,7 @@ TEST_F(MonstruoFinal3ComponentTest, WalksLeftFirstAndChangesLevelAtEachEndAltern
 TEST_F(MonstruoFinal3ComponentTest, DecidesAChargeOrASummonButNotWhileItChangesLevel)
 {
     auto boss = enCombate();
-    struct Caso {
-        int desde;
-        int hasta;
-        int lanzados;
-        int lanzadosDespues;
-        std::shared_ptr<kit::State> MonstruoFinal3Component::*estado;
-    };
-    const Caso casos[] = {
+    const Decision<MonstruoFinal3Component> casos[] = {
         {0, 599, 0, 0, &MonstruoFinal3Component::atacar1State},
         {600, 1000, 0, 1, &MonstruoFinal3Component::atacar2State},
         {600, 1000, 2, 2, &MonstruoFinal3Component::atacar1State},
@@ -98,15 +90,7 @@ TEST_F(MonstruoFinal3ComponentTest, DecidesAChargeOrASummonButNotWhileItChangesL
         boss->posX = 500.0;
         boss->stateMachine().changeState(boss->moverState);
         boss->ponerAnimacion(MonstruoFinal3Component::MOVER);
-        scene->cntLanzados = c.lanzados;
-        boss->cnt_next_ataque = 1;
-        seedFor([&] {
-            const int r = kit::BRandom::getInt(0, 1000);
-            return r >= c.desde && r <= c.hasta;
-        });
-        step();
-        EXPECT_EQ(boss->stateMachine().currentState(), (*boss).*c.estado) << c.desde << " " << c.lanzados;
-        EXPECT_EQ(scene->cntLanzados, c.lanzadosDespues) << c.desde << " " << c.lanzados;
+        expectDecision(*boss, c);
     }
 
     // At an end the level change holds the countdown's decision until it is over.
