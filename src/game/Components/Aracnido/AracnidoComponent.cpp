@@ -12,22 +12,21 @@
 
 namespace game {
 
-const EspecieMonstruo& AracnidoComponent::especieAracnido()
+const TipoMonstruo& AracnidoComponent::tipoAracnido()
 {
-    static const EspecieMonstruo especie{.atlas = "Aracnido",
-                                         .life = 10,
-                                         .fpsAndar = 15.0,
-                                         .monedas = {5},
-                                         .pruebaGiro = false,
-                                         .obedeceGiros = false,
-                                         .giraAlAtacar = false};
-    return especie;
+    static const TipoMonstruo tipo{.atlas = "Aracnido",
+                                   .life = 10,
+                                   .fpsAndar = 15.0,
+                                   .monedas = {5},
+                                   .pruebaGiro = false,
+                                   .obedeceGiros = false,
+                                   .giraAlAtacar = false};
+    return tipo;
 }
 
 AracnidoComponent::AracnidoComponent(int x, int /*y*/, int minY, int maxY, JuegoScene& juego,
                                      int /*SPAWN_CAMERA_Y*/)
-    : MonstruoVertical(juego, especieAracnido(), minY, maxY, VEL_Y_ARACNIDO, x,
-                       kit::BRandom::getInt(minY, maxY))
+    : MonstruoVertical(juego, tipoAracnido(), minY, maxY, VEL_Y_ARACNIDO, x, kit::BRandom::getInt(minY, maxY))
 {
     hiloAracnido = std::make_shared<platform::Image>(
         Assets::getTextures("Aracnido_Sheet_BMP", "Aracnido_Sheet_XML", "hilo_aracnido").front());

@@ -21,7 +21,7 @@ public:
     static constexpr double FUNDIDO_HILO = 0.5;
 
     // The kind's numbers.
-    static const EspecieMonstruo& especieAracnido();
+    static const TipoMonstruo& tipoAracnido();
 
     // x: the spider's x (map pixels); y: not used; minY, maxY: the vertical range (map pixels). The
     // start height is drawn in [minY, maxY] (SPAWN_CAMERA_Y does not move it).

@@ -4,15 +4,15 @@
 
 namespace game {
 
-const EspecieMonstruo& BabosaComponent::especieBabosa()
+const TipoMonstruo& BabosaComponent::tipoBabosa()
 {
-    static const EspecieMonstruo especie{.atlas = "Babosa", .life = 10, .VEL_X = 0.4, .monedas = {5}};
-    return especie;
+    static const TipoMonstruo tipo{.atlas = "Babosa", .life = 10, .VEL_X = 0.4, .monedas = {5}};
+    return tipo;
 }
 
 BabosaComponent::BabosaComponent(int /*x*/, int y, int minX, int maxX, JuegoScene& juego, int SPAWN_CAMERA_Y,
                                  bool lanzado_)
-    : MonstruoLanzable(juego, especieBabosa(), lanzado_, minX, maxX, kit::BRandom::getInt(minX, maxX),
+    : MonstruoLanzable(juego, tipoBabosa(), lanzado_, minX, maxX, kit::BRandom::getInt(minX, maxX),
                        y + SPAWN_CAMERA_Y)
 {
 }

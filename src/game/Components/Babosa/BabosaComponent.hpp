@@ -8,7 +8,7 @@ namespace game {
 class BabosaComponent final : public MonstruoLanzable {
 public:
     // The kind's numbers.
-    static const EspecieMonstruo& especieBabosa();
+    static const TipoMonstruo& tipoBabosa();
 
     // x: not used (the start is random in the range); y: the map object's y lowered by
     // SPAWN_CAMERA_Y and raised by the kind's offset; minX, maxX: the range (map pixels);

@@ -4,22 +4,22 @@
 
 namespace game {
 
-const EspecieMonstruo& BrujaComponent::especieBruja()
+const TipoMonstruo& BrujaComponent::tipoBruja()
 {
-    static const EspecieMonstruo especie{.atlas = "Bruja",
-                                         .life = 20,
-                                         .fpsAndar = 15.0,
-                                         .monedas = {1, 2, 2},
-                                         .pruebaGiro = false,
-                                         .obedeceGiros = false,
-                                         .giraAlAtacar = false,
-                                         .ramaLanzado = false};
-    return especie;
+    static const TipoMonstruo tipo{.atlas = "Bruja",
+                                   .life = 20,
+                                   .fpsAndar = 15.0,
+                                   .monedas = {1, 2, 2},
+                                   .pruebaGiro = false,
+                                   .obedeceGiros = false,
+                                   .giraAlAtacar = false,
+                                   .ramaLanzado = false};
+    return tipo;
 }
 
 BrujaComponent::BrujaComponent(int /*x*/, int /*y*/, int minX, int maxX, int minY, int maxY,
                                JuegoScene& juego, int /*SPAWN_CAMERA_Y*/, bool lanzado_)
-    : MonstruoHechicero(juego, especieBruja(), lanzado_, minX, maxX, 0.0, 0.0), _minY(minY), _maxY(maxY)
+    : MonstruoHechicero(juego, tipoBruja(), lanzado_, minX, maxX, 0.0, 0.0), _minY(minY), _maxY(maxY)
 {
     saltar();
 }

@@ -14,7 +14,7 @@ public:
     static constexpr double ALFA_APARECIDO = 3.0;
 
     // The kind's numbers.
-    static const EspecieMonstruo& especieBruja();
+    static const TipoMonstruo& tipoBruja();
 
     // x, y, SPAWN_CAMERA_Y: not used; minX, maxX, minY, maxY: her box (map pixels), where she starts
     // at a random whole point (x drawn first); lanzado: thrown in by a boss.

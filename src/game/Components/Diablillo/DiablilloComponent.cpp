@@ -2,20 +2,20 @@
 
 namespace game {
 
-const EspecieMonstruo& DiablilloComponent::especieDiablillo()
+const TipoMonstruo& DiablilloComponent::tipoDiablillo()
 {
-    static const EspecieMonstruo especie{.atlas = "Diablillo",
-                                         .life = 15,
-                                         .VEL_X = 5.0,
-                                         .monedas = {5},
-                                         .siempreIzquierda = true,
-                                         .obedeceGiros = false,
-                                         .giraAlAtacar = false};
-    return especie;
+    static const TipoMonstruo tipo{.atlas = "Diablillo",
+                                   .life = 15,
+                                   .VEL_X = 5.0,
+                                   .monedas = {5},
+                                   .siempreIzquierda = true,
+                                   .obedeceGiros = false,
+                                   .giraAlAtacar = false};
+    return tipo;
 }
 
 DiablilloComponent::DiablilloComponent(int x, int y, JuegoScene& juego, int SPAWN_CAMERA_Y, bool lanzado_)
-    : MonstruoLanzable(juego, especieDiablillo(), lanzado_, 0, 0, x, y + SPAWN_CAMERA_Y)
+    : MonstruoLanzable(juego, tipoDiablillo(), lanzado_, 0, 0, x, y + SPAWN_CAMERA_Y)
 {
 }
 

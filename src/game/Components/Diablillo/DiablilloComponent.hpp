@@ -11,7 +11,7 @@ namespace game {
 class DiablilloComponent final : public MonstruoLanzable {
 public:
     // The kind's numbers.
-    static const EspecieMonstruo& especieDiablillo();
+    static const TipoMonstruo& tipoDiablillo();
 
     // x: the start (map pixels); y: the map object's y lowered by SPAWN_CAMERA_Y and raised by the
     // kind's offset; lanzado: thrown in by a boss. The range is 0 to 0 and never read.

@@ -2,19 +2,19 @@
 
 namespace game {
 
-const EspecieMonstruo& DuendeComponent::especieDuende()
+const TipoMonstruo& DuendeComponent::tipoDuende()
 {
-    static const EspecieMonstruo especie{.atlas = "Duende",
-                                         .life = 15,
-                                         .VEL_X = 3.0,
-                                         .distanciaContacto = 30.0,
-                                         .monedas = {5},
-                                         .siempreIzquierda = true};
-    return especie;
+    static const TipoMonstruo tipo{.atlas = "Duende",
+                                   .life = 15,
+                                   .VEL_X = 3.0,
+                                   .distanciaContacto = 30.0,
+                                   .monedas = {5},
+                                   .siempreIzquierda = true};
+    return tipo;
 }
 
 DuendeComponent::DuendeComponent(int x, int y, int minX, int maxX, JuegoScene& juego, int SPAWN_CAMERA_Y)
-    : MonstruoComponent(juego, especieDuende(), false, minX, maxX, x, y + SPAWN_CAMERA_Y)
+    : MonstruoComponent(juego, tipoDuende(), false, minX, maxX, x, y + SPAWN_CAMERA_Y)
 {
 }
 

@@ -11,7 +11,7 @@ namespace game {
 class DuendeComponent final : public MonstruoComponent {
 public:
     // The kind's numbers.
-    static const EspecieMonstruo& especieDuende();
+    static const TipoMonstruo& tipoDuende();
 
     // x: the start (map pixels); y: the map object's y lowered by SPAWN_CAMERA_Y and raised by the
     // kind's offset; minX, maxX: the range (map pixels).

@@ -4,16 +4,16 @@
 
 namespace game {
 
-const EspecieMonstruo& EsqueletoComponent::especieEsqueleto()
+const TipoMonstruo& EsqueletoComponent::tipoEsqueleto()
 {
-    static const EspecieMonstruo especie{
+    static const TipoMonstruo tipo{
         .atlas = "Esqueleto", .life = 25, .VEL_X = 0.8, .fpsAndar = 15.0, .monedas = {1, 2}};
-    return especie;
+    return tipo;
 }
 
 EsqueletoComponent::EsqueletoComponent(int x, int y, int minX, int maxX, JuegoScene& juego,
                                        int SPAWN_CAMERA_Y, bool fixed)
-    : MonstruoComponent(juego, especieEsqueleto(), false, minX, maxX,
+    : MonstruoComponent(juego, tipoEsqueleto(), false, minX, maxX,
                         fixed ? x : kit::BRandom::getInt(minX, maxX), y + SPAWN_CAMERA_Y),
       _fixed(fixed)
 {

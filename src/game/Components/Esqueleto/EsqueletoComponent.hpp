@@ -10,7 +10,7 @@ namespace game {
 class EsqueletoComponent final : public MonstruoComponent {
 public:
     // The kind's numbers.
-    static const EspecieMonstruo& especieEsqueleto();
+    static const TipoMonstruo& tipoEsqueleto();
 
     // x: the start when fixed (otherwise the start is random in the range); y: the map object's y
     // lowered by SPAWN_CAMERA_Y and raised by the kind's offset; minX, maxX: the range (map pixels);

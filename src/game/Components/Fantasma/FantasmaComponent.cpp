@@ -4,20 +4,20 @@
 
 namespace game {
 
-const EspecieMonstruo& FantasmaComponent::especieFantasma()
+const TipoMonstruo& FantasmaComponent::tipoFantasma()
 {
-    static const EspecieMonstruo especie{.atlas = "Fantasma",
-                                         .life = 20,
-                                         .fpsAndar = 15.0,
-                                         .monedas = {1, 2},
-                                         .pruebaGiro = false,
-                                         .obedeceGiros = false};
-    return especie;
+    static const TipoMonstruo tipo{.atlas = "Fantasma",
+                                   .life = 20,
+                                   .fpsAndar = 15.0,
+                                   .monedas = {1, 2},
+                                   .pruebaGiro = false,
+                                   .obedeceGiros = false};
+    return tipo;
 }
 
 FantasmaComponent::FantasmaComponent(int /*x*/, int /*y*/, int minX, int maxX, int minY, int maxY,
                                      JuegoScene& juego, int /*SPAWN_CAMERA_Y*/)
-    : MonstruoVolador(juego, especieFantasma(), minX, maxX, minY, maxY, 0.0, 0.0)
+    : MonstruoVolador(juego, tipoFantasma(), minX, maxX, minY, maxY, 0.0, 0.0)
 {
     posX = kit::BRandom::getInt(minX, maxX);
     posY = kit::BRandom::getInt(minY, maxY);

@@ -9,7 +9,7 @@ namespace game {
 class FantasmaComponent final : public MonstruoVolador {
 public:
     // The kind's numbers.
-    static const EspecieMonstruo& especieFantasma();
+    static const TipoMonstruo& tipoFantasma();
 
     // x, y, SPAWN_CAMERA_Y: not used (the start is a random whole point of the box, x drawn
     // first); minX, maxX, minY, maxY: the flight box (map pixels).

@@ -4,20 +4,20 @@
 
 namespace game {
 
-const EspecieMonstruo& FrankesteinComponent::especieFrankestein()
+const TipoMonstruo& FrankesteinComponent::tipoFrankestein()
 {
-    static const EspecieMonstruo especie{.atlas = "Franki",
-                                         .life = 80,
-                                         .VEL_X = 0.3,
-                                         .fpsAndar = 12.0,
-                                         .distanciaContacto = 80.0,
-                                         .monedas = {1, 2, 3, 4}};
-    return especie;
+    static const TipoMonstruo tipo{.atlas = "Franki",
+                                   .life = 80,
+                                   .VEL_X = 0.3,
+                                   .fpsAndar = 12.0,
+                                   .distanciaContacto = 80.0,
+                                   .monedas = {1, 2, 3, 4}};
+    return tipo;
 }
 
 FrankesteinComponent::FrankesteinComponent(int /*x*/, int y, int minX, int maxX, JuegoScene& juego,
                                            int SPAWN_CAMERA_Y, bool lanzado_)
-    : MonstruoLanzable(juego, especieFrankestein(), lanzado_, minX, maxX, kit::BRandom::getInt(minX, maxX),
+    : MonstruoLanzable(juego, tipoFrankestein(), lanzado_, minX, maxX, kit::BRandom::getInt(minX, maxX),
                        y + SPAWN_CAMERA_Y)
 {
 }

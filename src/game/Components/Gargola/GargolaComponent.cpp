@@ -15,20 +15,20 @@ namespace {
 constexpr double FPS_SALIR = 15.0;
 } // namespace
 
-const EspecieMonstruo& GargolaComponent::especieGargola()
+const TipoMonstruo& GargolaComponent::tipoGargola()
 {
-    static const EspecieMonstruo especie{.atlas = "Gargola",
-                                         .life = 70,
-                                         .fpsAndar = 15.0,
-                                         .monedas = {1, 2, 3, 4},
-                                         .pruebaGiro = false,
-                                         .obedeceGiros = false};
-    return especie;
+    static const TipoMonstruo tipo{.atlas = "Gargola",
+                                   .life = 70,
+                                   .fpsAndar = 15.0,
+                                   .monedas = {1, 2, 3, 4},
+                                   .pruebaGiro = false,
+                                   .obedeceGiros = false};
+    return tipo;
 }
 
 GargolaComponent::GargolaComponent(int x, int y, int minX, int maxX, int minY, int maxY, std::string lado,
                                    JuegoScene& juego, int SPAWN_CAMERA_Y)
-    : MonstruoVolador(juego, especieGargola(), minX, maxX, minY, maxY, x, y + SPAWN_CAMERA_Y),
+    : MonstruoVolador(juego, tipoGargola(), minX, maxX, minY, maxY, x, y + SPAWN_CAMERA_Y),
       _lado(std::move(lado))
 {
     _piedra = crearClip(SALIR, "salir", FPS_SALIR, false);

@@ -22,7 +22,7 @@ public:
     static constexpr double DESPLAZAMIENTO_DIBUJO = 70.0;
 
     // The kind's numbers.
-    static const EspecieMonstruo& especieGargola();
+    static const TipoMonstruo& tipoGargola();
 
     // x: the map x; y: the map object's y lowered by SPAWN_CAMERA_Y and raised by 50, so the statue
     // starts at the object's y + 50; minX, maxX, minY, maxY: the flight box (map pixels); lado: the

@@ -7,20 +7,20 @@
 
 namespace game {
 
-const EspecieMonstruo& GusanoComponent::especieGusano()
+const TipoMonstruo& GusanoComponent::tipoGusano()
 {
-    static const EspecieMonstruo especie{.atlas = "Gusano",
-                                         .life = 10,
-                                         .fpsAndar = 15.0,
-                                         .monedas = {5},
-                                         .pruebaGiro = false,
-                                         .obedeceGiros = false,
-                                         .giraAlAtacar = false};
-    return especie;
+    static const TipoMonstruo tipo{.atlas = "Gusano",
+                                   .life = 10,
+                                   .fpsAndar = 15.0,
+                                   .monedas = {5},
+                                   .pruebaGiro = false,
+                                   .obedeceGiros = false,
+                                   .giraAlAtacar = false};
+    return tipo;
 }
 
 GusanoComponent::GusanoComponent(int x, int y, int minY, int maxY, JuegoScene& juego, int SPAWN_CAMERA_Y)
-    : MonstruoVertical(juego, especieGusano(), minY, maxY, VEL_Y_GUSANO, x, y + SPAWN_CAMERA_Y),
+    : MonstruoVertical(juego, tipoGusano(), minY, maxY, VEL_Y_GUSANO, x, y + SPAWN_CAMERA_Y),
       zonaAparicion(kit::BRandom::getInt(MIN_ZONA_APARICION, MAX_ZONA_APARICION))
 {
     _zonaDespertar = zonaAparicion;

@@ -15,7 +15,7 @@ public:
     static constexpr int MAX_ZONA_APARICION = 850;
 
     // The kind's numbers.
-    static const EspecieMonstruo& especieGusano();
+    static const TipoMonstruo& tipoGusano();
 
     // x: the worm's x; y: the map object's y lowered by SPAWN_CAMERA_Y, so that it starts at the
     // object's map position; minY, maxY: the vertical range (map pixels). Draws the wake point.

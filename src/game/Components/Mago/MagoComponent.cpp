@@ -10,22 +10,22 @@ namespace {
 constexpr int MITAD = 500;
 } // namespace
 
-const EspecieMonstruo& MagoComponent::especieMago()
+const TipoMonstruo& MagoComponent::tipoMago()
 {
-    static const EspecieMonstruo especie{.atlas = "Mago",
-                                         .life = 25,
-                                         .fpsAndar = 8.0,
-                                         .monedas = {1, 2, 1},
-                                         .umbralEliminar = -800.0,
-                                         .obedeceGiros = false,
-                                         .giraAlAtacar = false};
-    return especie;
+    static const TipoMonstruo tipo{.atlas = "Mago",
+                                   .life = 25,
+                                   .fpsAndar = 8.0,
+                                   .monedas = {1, 2, 1},
+                                   .umbralEliminar = -800.0,
+                                   .obedeceGiros = false,
+                                   .giraAlAtacar = false};
+    return tipo;
 }
 
 MagoComponent::MagoComponent(int x1, int y1, int x2, int y2, int x3, int y3, JuegoScene& juego,
                              int /*SPAWN_CAMERA_Y*/)
-    : MonstruoHechicero(juego, especieMago(), false, 0, 0, x1, y1), posX1(x1), posY1(y1), posX2(x2),
-      posY2(y2), posX3(x3), posY3(y3)
+    : MonstruoHechicero(juego, tipoMago(), false, 0, 0, x1, y1), posX1(x1), posY1(y1), posX2(x2), posY2(y2),
+      posX3(x3), posY3(y3)
 {
 }
 

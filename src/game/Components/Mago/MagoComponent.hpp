@@ -15,7 +15,7 @@ public:
     static constexpr double ALFA_APARECIDO = 2.0;
 
     // The kind's numbers.
-    static const EspecieMonstruo& especieMago();
+    static const TipoMonstruo& tipoMago();
 
     // The three spots (map pixels); it starts on spot 1. SPAWN_CAMERA_Y does not move it.
     MagoComponent(int x1, int y1, int x2, int y2, int x3, int y3, JuegoScene& juego, int SPAWN_CAMERA_Y);

@@ -9,7 +9,7 @@ namespace game {
 class MomiaComponent final : public MonstruoLanzable {
 public:
     // The kind's numbers.
-    static const EspecieMonstruo& especieMomia();
+    static const TipoMonstruo& tipoMomia();
 
     // x: not used (the start is random in the range); y: the map object's y lowered by
     // SPAWN_CAMERA_Y and raised by the kind's offset; minX, maxX: the range (map pixels);

@@ -64,15 +64,15 @@ const std::shared_ptr<platform::Texture>& MonstruoComponent::drugsTexture()
     return chispas().texture;
 }
 
-MonstruoComponent::MonstruoComponent(JuegoScene& juego, const EspecieMonstruo& especie, bool lanzado_,
-                                     int minX_, int maxX_, double posX_, double posY_)
-    : _juego(juego), VEL_X(especie.VEL_X), posX(posX_), posY(posY_), life(especie.life), lanzado(lanzado_),
-      _especie(especie), _minX(minX_), _maxX(maxX_), _siempreIzquierda(especie.siempreIzquierda)
+MonstruoComponent::MonstruoComponent(JuegoScene& juego, const TipoMonstruo& tipo, bool lanzado_, int minX_,
+                                     int maxX_, double posX_, double posY_)
+    : _juego(juego), VEL_X(tipo.VEL_X), posX(posX_), posY(posY_), life(tipo.life), lanzado(lanzado_),
+      _tipo(tipo), _minX(minX_), _maxX(maxX_), _siempreIzquierda(tipo.siempreIzquierda)
 {
     _container = std::make_shared<kit::BFSprite>();
-    _mover = crearClip(MOVER, especie.prefijoAndar, especie.fpsAndar, true);
-    _atacar = crearClip(ATACAR, especie.prefijoAtacar, FPS_ATACAR, false);
-    _morir = crearClip(MORIR, especie.prefijoMorir, FPS_MORIR, false);
+    _mover = crearClip(MOVER, tipo.prefijoAndar, tipo.fpsAndar, true);
+    _atacar = crearClip(ATACAR, tipo.prefijoAtacar, FPS_ATACAR, false);
+    _morir = crearClip(MORIR, tipo.prefijoMorir, FPS_MORIR, false);
     _container->addEventListener(platform::Event::ADDED_TO_STAGE,
                                  _vida.guard([this](platform::Event&) { onAddedToStage(); }));
     _container->addEventListener(platform::Event::REMOVED_FROM_STAGE,
@@ -84,7 +84,7 @@ MonstruoComponent::~MonstruoComponent() = default;
 std::shared_ptr<platform::MovieClip> MonstruoComponent::crearClip(int selector, std::string_view prefix,
                                                                   double fps, bool loop)
 {
-    const std::string stem = _especie.atlas;
+    const std::string stem = _tipo.atlas;
     return crearClip(selector, Assets::getTextures(stem + "_Sheet_BMP", stem + "_Sheet_XML", prefix), fps,
                      loop);
 }
@@ -197,7 +197,7 @@ void MonstruoComponent::update(double elapsed)
     if (active) {
         Agent::update(elapsed);
         colocar(desplazamientoX());
-        if (_container->x() < _especie.umbralEliminar && !_removeMe) {
+        if (_container->x() < _tipo.umbralEliminar && !_removeMe) {
             _removeMe = true;
         }
         if (hitting == 0 && particlesStarted) {
@@ -206,7 +206,7 @@ void MonstruoComponent::update(double elapsed)
         }
         colocarExtras();
         updateInteraccionProta();
-    } else if (lanzado && _especie.ramaLanzado) {
+    } else if (lanzado && _tipo.ramaLanzado) {
         // In flight there is no state yet: the machine does nothing, but the beam and the touch count.
         Agent::update(elapsed);
         colocar(desplazamientoX());
@@ -306,7 +306,7 @@ void MonstruoComponent::ponerAnimacion(int kind)
         }
     }
     if (!clip) {
-        throw std::out_of_range("the monster of atlas " + _especie.atlas + " has no clip for selector " +
+        throw std::out_of_range("the monster of atlas " + _tipo.atlas + " has no clip for selector " +
                                 std::to_string(kind));
     }
     if (clip == _currentAnimation) {
@@ -332,7 +332,7 @@ void MonstruoComponent::updateInteraccionProta()
     const double hx = prota->_container->x();
     const double dy = std::abs(my + DESPLAZAMIENTO_Y_PROTA - prota->_container->y());
 
-    if (_especie.pruebaGiro) {
+    if (_tipo.pruebaGiro) {
         const double izquierda = mx - hx;
         const double derecha = hx - mx;
         if (GIRO_MIN_X < izquierda && izquierda < GIRO_MAX_X && dy < GIRO_MAX_Y) {
@@ -348,7 +348,7 @@ void MonstruoComponent::updateInteraccionProta()
         }
     }
 
-    if (puedeGolpear() && prota->cntNoMorir == 0 && std::abs(mx - hx) < _especie.distanciaContacto &&
+    if (puedeGolpear() && prota->cntNoMorir == 0 && std::abs(mx - hx) < _tipo.distanciaContacto &&
         dy < CONTACTO_MAX_Y) {
         prota->recibirGolpe(hx < mx ? -1 : 1);
         sendMessage("HIT");
@@ -398,7 +398,7 @@ void MonstruoComponent::matar()
         kit::BAudioManager::playSound(Global::sMorir);
     }
     if (!lanzado) {
-        for (const int kind : _especie.monedas) {
+        for (const int kind : _tipo.monedas) {
             _juego.addMoneda(kind, static_cast<int>(posX), static_cast<int>(posY));
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Components/Component.hpp"
-#include "game/Components/Monstruo/EspecieMonstruo.hpp"
+#include "game/Components/Monstruo/TipoMonstruo.hpp"
 #include "kit/bfIA/agents/Agent.hpp"
 #include "platform/core/LifeToken.hpp"
 #include "platform/core/Scheduler.hpp"
@@ -38,7 +38,7 @@ class JuegoScene;
 //
 // The frame is a template method: update runs exactly one branch (dying, active, thrown in flight,
 // dormant) and the kinds change it only through the hooks below; the numbers that tell one kind from
-// another are its EspecieMonstruo. States (Monstruo::MoviendoState, Monstruo::AtacandoState and
+// another are its TipoMonstruo. States (Monstruo::MoviendoState, Monstruo::AtacandoState and
 // those of other kinds) reach the monster through its public members.
 //
 // Units: positions in map pixels; a screen position is the map position minus the scene's camera;
@@ -120,9 +120,9 @@ public:
     virtual void entrarMoviendo();
     // The moving state's step: walks VEL_X × direccion and turns at the closed ends of the range.
     virtual void mover();
-    bool obedeceGiros() const { return _especie.obedeceGiros; }
-    bool giraAlAtacar() const { return _especie.giraAlAtacar; }
-    const EspecieMonstruo& especie() const { return _especie; }
+    bool obedeceGiros() const { return _tipo.obedeceGiros; }
+    bool giraAlAtacar() const { return _tipo.giraAlAtacar; }
+    const TipoMonstruo& tipo() const { return _tipo; }
     // The clip now shown, or null.
     const std::shared_ptr<platform::MovieClip>& currentAnimation() const { return _currentAnimation; }
     // Range ends, map pixels.
@@ -167,7 +167,7 @@ public:
 protected:
     // Builds the container and the kind's three clips (from its atlas), dormant and unshown.
     // lanzado: thrown in by a boss. minX, maxX: the range (map pixels); posX, posY: the start.
-    MonstruoComponent(JuegoScene& juego, const EspecieMonstruo& especie, bool lanzado, int minX, int maxX,
+    MonstruoComponent(JuegoScene& juego, const TipoMonstruo& tipo, bool lanzado, int minX, int maxX,
                       double posX, double posY);
 
     // --- Thrown-monster members: the kinds a boss throws make them public ---
@@ -220,7 +220,7 @@ protected:
     // The hero tests: turn test (when the kind has it), beam test, touch test.
     void updateInteraccionProta();
 
-    const EspecieMonstruo& _especie;
+    const TipoMonstruo& _tipo;
     int _minX;
     int _maxX;
     // Screen x below which the dormant monster wakes.

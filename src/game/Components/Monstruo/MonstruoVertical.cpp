@@ -2,9 +2,9 @@
 
 namespace game {
 
-MonstruoVertical::MonstruoVertical(JuegoScene& juego, const EspecieMonstruo& especie, int minY, int maxY,
+MonstruoVertical::MonstruoVertical(JuegoScene& juego, const TipoMonstruo& tipo, int minY, int maxY,
                                    double velY, double posX_, double posY_)
-    : MonstruoComponent(juego, especie, false, 0, 0, posX_, posY_), VEL_Y(velY), _minY(minY), _maxY(maxY)
+    : MonstruoComponent(juego, tipo, false, 0, 0, posX_, posY_), VEL_Y(velY), _minY(minY), _maxY(maxY)
 {
 }
 

@@ -21,7 +21,7 @@ public:
     const double VEL_Y;
 
 protected:
-    MonstruoVertical(JuegoScene& juego, const EspecieMonstruo& especie, int minY, int maxY, double velY,
+    MonstruoVertical(JuegoScene& juego, const TipoMonstruo& tipo, int minY, int maxY, double velY,
                      double posX, double posY);
 
     const int _minY;

@@ -4,15 +4,15 @@
 
 namespace game {
 
-const EspecieMonstruo& RataComponent::especieRata()
+const TipoMonstruo& RataComponent::tipoRata()
 {
-    static const EspecieMonstruo especie{.atlas = "Rata", .life = 10, .VEL_X = 3.0, .monedas = {5}};
-    return especie;
+    static const TipoMonstruo tipo{.atlas = "Rata", .life = 10, .VEL_X = 3.0, .monedas = {5}};
+    return tipo;
 }
 
 RataComponent::RataComponent(int /*x*/, int y, int minX, int maxX, JuegoScene& juego, int SPAWN_CAMERA_Y,
                              bool lanzado_)
-    : MonstruoLanzable(juego, especieRata(), lanzado_, minX, maxX, kit::BRandom::getInt(minX, maxX),
+    : MonstruoLanzable(juego, tipoRata(), lanzado_, minX, maxX, kit::BRandom::getInt(minX, maxX),
                        y + SPAWN_CAMERA_Y)
 {
 }

@@ -46,22 +46,22 @@ Frames transformacion(const std::string& prefijo)
 
 } // namespace
 
-const EspecieMonstruo& VampiroComponent::especieVampiro()
+const TipoMonstruo& VampiroComponent::tipoVampiro()
 {
-    static const EspecieMonstruo especie{.atlas = "Vampiro",
-                                         .life = 80,
-                                         .VEL_X = 0.7,
-                                         .fpsAndar = FPS_MOVER,
-                                         .prefijoAndar = "andar_vampiro",
-                                         .prefijoAtacar = "atacar_vampiro",
-                                         .prefijoMorir = "morir_vampiro",
-                                         .monedas = {1, 2, 3, 4}};
-    return especie;
+    static const TipoMonstruo tipo{.atlas = "Vampiro",
+                                   .life = 80,
+                                   .VEL_X = 0.7,
+                                   .fpsAndar = FPS_MOVER,
+                                   .prefijoAndar = "andar_vampiro",
+                                   .prefijoAtacar = "atacar_vampiro",
+                                   .prefijoMorir = "morir_vampiro",
+                                   .monedas = {1, 2, 3, 4}};
+    return tipo;
 }
 
 VampiroComponent::VampiroComponent(int /*x*/, int y, int minX, int maxX, int minY, int maxY,
                                    JuegoScene& juego, int SPAWN_CAMERA_Y, bool lanzado_)
-    : MonstruoLanzable(juego, especieVampiro(), lanzado_, minX, maxX, kit::BRandom::getInt(minX, maxX),
+    : MonstruoLanzable(juego, tipoVampiro(), lanzado_, minX, maxX, kit::BRandom::getInt(minX, maxX),
                        y + SPAWN_CAMERA_Y),
       initPosY(y + SPAWN_CAMERA_Y), _minY(minY), _maxY(maxY)
 {

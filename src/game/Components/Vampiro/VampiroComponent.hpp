@@ -42,7 +42,7 @@ public:
     static constexpr double PLOF_PERIODO = 0.4;
 
     // The kind's numbers.
-    static const EspecieMonstruo& especieVampiro();
+    static const TipoMonstruo& tipoVampiro();
 
     // x: not used (the start is random in the range; a thrower sets posX itself); y: the map
     // object's y lowered by SPAWN_CAMERA_Y and raised by 30 (a thrower: its y less SPAWN_CAMERA_Y), so

@@ -5,9 +5,9 @@
 
 namespace game {
 
-MonstruoVolador::MonstruoVolador(JuegoScene& juego, const EspecieMonstruo& especie, int minX, int maxX,
-                                 int minY, int maxY, double x, double y)
-    : MonstruoComponent(juego, especie, false, minX, maxX, x, y), _minY(minY), _maxY(maxY)
+MonstruoVolador::MonstruoVolador(JuegoScene& juego, const TipoMonstruo& tipo, int minX, int maxX, int minY,
+                                 int maxY, double x, double y)
+    : MonstruoComponent(juego, tipo, false, minX, maxX, x, y), _minY(minY), _maxY(maxY)
 {
 }
 

@@ -28,7 +28,7 @@ public:
 
 protected:
     // minX, maxX, minY, maxY: the box (map pixels); x, y: the start.
-    MonstruoVolador(JuegoScene& juego, const EspecieMonstruo& especie, int minX, int maxX, int minY, int maxY,
+    MonstruoVolador(JuegoScene& juego, const TipoMonstruo& tipo, int minX, int maxX, int minY, int maxY,
                     double x, double y);
 
     // The flight and the template's attack; the flight first.

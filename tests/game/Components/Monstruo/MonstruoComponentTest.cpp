@@ -37,18 +37,18 @@ protected:
     }
 };
 
-using test::Especie;
+using test::Tipo;
 
-class PorEspecie : public MonstruoComponentTest, public ::testing::WithParamInterface<Especie> {};
+class PorTipo : public MonstruoComponentTest, public ::testing::WithParamInterface<Tipo> {};
 
-std::string nombre(const ::testing::TestParamInfo<Especie>& info)
+std::string nombre(const ::testing::TestParamInfo<Tipo>& info)
 {
     return info.param.nombre;
 }
 
 // The scene walks the dormant list after the active one, so a monster that wakes there is updated
 // as active from the next frame on.
-class DespiertaA900 : public PorEspecie {};
+class DespiertaA900 : public PorTipo {};
 
 TEST_P(DespiertaA900, WakesBelowScreenX900AndJoinsTheActiveListAtTheEnd)
 {
@@ -76,7 +76,7 @@ TEST_P(DespiertaA900, WakesBelowScreenX900AndJoinsTheActiveListAtTheEnd)
     EXPECT_NE(m->posX + m->posY, despierto) << "moves from the frame after its wake";
 }
 
-TEST_P(PorEspecie, DiesWithItsCoinsSoundAndRemovalTwoSecondsLater)
+TEST_P(PorTipo, DiesWithItsCoinsSoundAndRemovalTwoSecondsLater)
 {
     auto m = GetParam().crear(*scene, S);
     despertar(*m);
@@ -98,7 +98,7 @@ TEST_P(PorEspecie, DiesWithItsCoinsSoundAndRemovalTwoSecondsLater)
     EXPECT_TRUE(m->removeMe());
 }
 
-TEST_P(PorEspecie, DiesInItsLastFrameOfBeam)
+TEST_P(PorTipo, DiesInItsLastFrameOfBeam)
 {
     auto m = GetParam().crear(*scene, S);
     despertar(*m);
@@ -111,9 +111,9 @@ TEST_P(PorEspecie, DiesInItsLastFrameOfBeam)
     EXPECT_TRUE(m->removing());
 }
 
-INSTANTIATE_TEST_SUITE_P(Especies, PorEspecie, ::testing::ValuesIn(test::todas()), nombre);
+INSTANTIATE_TEST_SUITE_P(Tipos, PorTipo, ::testing::ValuesIn(test::todas()), nombre);
 // All but the worm, which wakes at a point of its own.
-INSTANTIATE_TEST_SUITE_P(Especies, DespiertaA900,
+INSTANTIATE_TEST_SUITE_P(Tipos, DespiertaA900,
                          ::testing::ValuesIn(test::todas().begin(), test::todas().end() - 1), nombre);
 
 TEST_F(MonstruoComponentTest, RemovedWithoutDyingOnlyPastItsThreshold)
@@ -270,12 +270,12 @@ TEST_F(MonstruoComponentTest, TouchHurtsAndStartsAnAttackOnlyOutsideTheCoolDown)
 
 TEST_F(MonstruoComponentTest, TouchReachIsTheKindsContactDistanceAndLessThan50Down)
 {
-    for (const auto& especie : test::todas()) {
-        auto m = especie.crear(*scene, S);
+    for (const auto& tipo : test::todas()) {
+        auto m = tipo.crear(*scene, S);
         despertar(*m);
         // Standing still in the attack, the monster keeps its place.
         m->stateMachine().changeState(m->atacandoState);
-        const double alcance = especie.alcance;
+        const double alcance = tipo.alcance;
         struct Caso {
             double dx;
             double dy;
@@ -290,7 +290,7 @@ TEST_F(MonstruoComponentTest, TouchReachIsTheKindsContactDistanceAndLessThan50Do
             colocarProta(m->_container->x() + caso.dx, m->_container->y() + 25.0 + caso.dy);
             frames(*m);
             EXPECT_EQ(prota.vidas, antes - (caso.golpea ? 1 : 0))
-                << especie.nombre << " dx " << caso.dx << " dy " << caso.dy;
+                << tipo.nombre << " dx " << caso.dx << " dy " << caso.dy;
             prota.vidas = 5;
         }
     }

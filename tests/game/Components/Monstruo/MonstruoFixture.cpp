@@ -34,7 +34,7 @@ std::vector<std::string> suelo()
     return rows;
 }
 
-template <class T> Especie::Fabrica conRango()
+template <class T> Tipo::Fabrica conRango()
 {
     return [](JuegoScene& juego, int S) { return std::make_shared<T>(0, 300 - S, 0, 3000, juego, S); };
 }
@@ -112,14 +112,14 @@ int MonstruoFixture::muertes() const
     return timesPlayed(Global::sMorir);
 }
 
-void PrintTo(const Especie& especie, std::ostream* os)
+void PrintTo(const Tipo& tipo, std::ostream* os)
 {
-    *os << especie.nombre;
+    *os << tipo.nombre;
 }
 
-const std::vector<Especie>& caminantes()
+const std::vector<Tipo>& caminantes()
 {
-    static const std::vector<Especie> especies{
+    static const std::vector<Tipo> tipos{
         {"Frankestein", conRango<FrankesteinComponent>(), {1, 2, 3, 4}, 80.0, 80},
         {"Momia", conRango<MomiaComponent>(), {1, 2, 3, 4}, 50.0, 60},
         {"HombreLobo", conRango<HombreLoboComponent>(), {1, 2}, 50.0, 15},
@@ -145,12 +145,12 @@ const std::vector<Especie>& caminantes()
          50.0,
          15},
     };
-    return especies;
+    return tipos;
 }
 
-const std::vector<Especie>& todas()
+const std::vector<Tipo>& todas()
 {
-    static const std::vector<Especie> especies = [] {
+    static const std::vector<Tipo> tipos = [] {
         auto all = caminantes();
         all.push_back({"Aracnido",
                        [](JuegoScene& juego, int S) {
@@ -168,7 +168,7 @@ const std::vector<Especie>& todas()
                        10});
         return all;
     }();
-    return especies;
+    return tipos;
 }
 
 } // namespace game::test

@@ -53,7 +53,7 @@ protected:
 // One kind of the template, made from nothing but the scene (its constructor with a range of
 // [0, 3000] map pixels where it takes one, the imp none; [100, 400] high for the spider and the
 // worm; not thrown), with what the kinds' table says of it.
-struct Especie {
+struct Tipo {
     using Fabrica = std::function<std::shared_ptr<MonstruoComponent>(JuegoScene&, int S)>;
     std::string nombre;
     Fabrica crear;
@@ -66,10 +66,10 @@ struct Especie {
 };
 
 // Tests name a kind by its name.
-void PrintTo(const Especie& especie, std::ostream* os);
+void PrintTo(const Tipo& tipo, std::ostream* os);
 
 // The eight walking kinds, then the spider and the worm.
-const std::vector<Especie>& caminantes();
-const std::vector<Especie>& todas();
+const std::vector<Tipo>& caminantes();
+const std::vector<Tipo>& todas();
 
 } // namespace game::test

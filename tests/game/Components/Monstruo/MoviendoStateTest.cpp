@@ -80,40 +80,40 @@ TEST_F(MoviendoStateTest, TurnMessagesChangeNothingWhileAttacking)
 
 TEST_F(MoviendoStateTest, EveryKindButTheImpObeysTheTurnMessages)
 {
-    for (const auto& especie : test::caminantes()) {
-        auto m = especie.crear(*scene, S);
+    for (const auto& tipo : test::caminantes()) {
+        auto m = tipo.crear(*scene, S);
         despertar(*m);
         m->direccion = 1.0;
         m->_container->setScaleX(1.0);
         m->sendMessage("CERCA_IZQUIERDA");
-        const double esperado = especie.nombre == "Diablillo" ? 1.0 : -1.0;
-        EXPECT_EQ(m->direccion, esperado) << especie.nombre;
-        EXPECT_EQ(m->_container->scaleX(), esperado) << especie.nombre;
+        const double esperado = tipo.nombre == "Diablillo" ? 1.0 : -1.0;
+        EXPECT_EQ(m->direccion, esperado) << tipo.nombre;
+        EXPECT_EQ(m->_container->scaleX(), esperado) << tipo.nombre;
     }
 }
 
 TEST_F(MoviendoStateTest, PastAClosedEndTheWalkerIsSetBackAndTurnsInTheSameFrame)
 {
-    for (const auto& especie : test::caminantes()) {
-        if (especie.nombre == "Diablillo") {
+    for (const auto& tipo : test::caminantes()) {
+        if (tipo.nombre == "Diablillo") {
             continue;
         }
-        auto m = especie.crear(*scene, S);
+        auto m = tipo.crear(*scene, S);
         despertar(*m);
         m->direccion = -1.0;
         m->posX = m->minX() + m->VEL_X / 2.0;
         frames(*m);
-        EXPECT_EQ(m->posX, m->minX()) << especie.nombre;
-        EXPECT_EQ(m->direccion, 1.0) << especie.nombre;
-        EXPECT_EQ(m->_container->scaleX(), 1.0) << especie.nombre;
-        EXPECT_EQ(m->mParticleSystem->scaleX(), 1.0) << especie.nombre;
+        EXPECT_EQ(m->posX, m->minX()) << tipo.nombre;
+        EXPECT_EQ(m->direccion, 1.0) << tipo.nombre;
+        EXPECT_EQ(m->_container->scaleX(), 1.0) << tipo.nombre;
+        EXPECT_EQ(m->mParticleSystem->scaleX(), 1.0) << tipo.nombre;
 
         m->posX = m->maxX() - m->VEL_X / 2.0;
         frames(*m);
-        EXPECT_EQ(m->posX, m->maxX()) << especie.nombre;
-        EXPECT_EQ(m->direccion, -1.0) << especie.nombre;
-        EXPECT_EQ(m->_container->scaleX(), -1.0) << especie.nombre;
-        EXPECT_EQ(m->mParticleSystem->scaleX(), -1.0) << especie.nombre;
+        EXPECT_EQ(m->posX, m->maxX()) << tipo.nombre;
+        EXPECT_EQ(m->direccion, -1.0) << tipo.nombre;
+        EXPECT_EQ(m->_container->scaleX(), -1.0) << tipo.nombre;
+        EXPECT_EQ(m->mParticleSystem->scaleX(), -1.0) << tipo.nombre;
     }
 }
 
@@ -167,7 +167,7 @@ TEST_F(MoviendoStateTest, AfterAnAttackAWalkerDrawsItsWayAfreshButSomeAlwaysGoLe
             vistas.insert(caso.m->direccion);
             EXPECT_EQ(caso.m->_container->scaleX(), caso.m->direccion);
         }
-        EXPECT_EQ(vistas, caso.direcciones) << caso.m->especie().atlas;
+        EXPECT_EQ(vistas, caso.direcciones) << caso.m->tipo().atlas;
     }
 }
 

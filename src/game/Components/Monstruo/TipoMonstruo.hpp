@@ -8,7 +8,7 @@ namespace game {
 // What sets one kind of ordinary monster apart from the template (MonstruoComponent): plain data,
 // one constant record per kind. Behaviour that differs in more than a number is a hook of
 // MonstruoComponent instead.
-struct EspecieMonstruo {
+struct TipoMonstruo {
     // Atlas stem: the clips come from "<atlas>_Sheet_BMP" with "<atlas>_Sheet_XML".
     std::string atlas;
     // Life points: one is lost per frame of beam overlap.
