@@ -44,12 +44,13 @@ void HeadlessHarness::stepFor(double seconds)
     }
 }
 
-void HeadlessHarness::pushKey(std::uint32_t type, std::uint32_t keyCode)
+void HeadlessHarness::pushKey(std::uint32_t type, std::uint32_t keyCode, bool repeat)
 {
     SDL_Event e{};
     e.type = type;
     e.key.windowID = SDL_GetWindowID(_runtime.backend().window());
     e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.repeat = repeat ? 1 : 0;
     e.key.keysym.sym = SdlKeys::toSdl(keyCode);
     e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
     SDL_PushEvent(&e);
@@ -63,6 +64,11 @@ void HeadlessHarness::keyDown(std::uint32_t keyCode)
 void HeadlessHarness::keyUp(std::uint32_t keyCode)
 {
     pushKey(SDL_KEYUP, keyCode);
+}
+
+void HeadlessHarness::keyRepeat(std::uint32_t keyCode)
+{
+    pushKey(SDL_KEYDOWN, keyCode, true);
 }
 
 void HeadlessHarness::pushFinger(std::uint32_t type, int finger, Point stagePoint)

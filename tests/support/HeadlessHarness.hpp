@@ -35,6 +35,8 @@ public:
     // Keyboard codes (platform::Keyboard).
     void keyDown(std::uint32_t keyCode);
     void keyUp(std::uint32_t keyCode);
+    // A further key-down of a held key, as the system's auto-repeat sends it.
+    void keyRepeat(std::uint32_t keyCode);
     // Fingers by number (1 and up), at stage points.
     void touchBegin(int finger, Point stagePoint);
     void touchMove(int finger, Point stagePoint);
@@ -57,7 +59,7 @@ public:
     void savePng(const std::string& path);
 
 private:
-    void pushKey(std::uint32_t type, std::uint32_t keyCode);
+    void pushKey(std::uint32_t type, std::uint32_t keyCode, bool repeat = false);
     void pushFinger(std::uint32_t type, int finger, Point stagePoint);
     void pushMouse(std::uint32_t type, Point stagePoint);
 

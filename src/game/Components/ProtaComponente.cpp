@@ -536,6 +536,9 @@ void ProtaComponente::reset(double x, double y)
     _muriendo = false;
     aplastandose = false;
     _cntSalto = 0;
+    // A jump cut short by the death is over too: the idle clip follows a reset at once, not the
+    // jump's or the death's for a frame or two.
+    _saltando = false;
     // The beam goes off before the idle clip is asked for, so that the idle clip shows at once.
     _disparo->setVisible(false);
     stopDisparar();

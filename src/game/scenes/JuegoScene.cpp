@@ -75,6 +75,9 @@ void JuegoScene::update(double elapsed)
     }
     moverCamara();
     if (empezar) {
+        if (!_teclasPulsadas.empty() && !viendoBocata) {
+            mantenerTeclas();
+        }
         if (cntContoles <= 0 && !viendoBocata) {
             control->setVisible();
             btnSaltar->setVisible();
@@ -209,6 +212,58 @@ void JuegoScene::ocultarControles()
     cntContoles = PAUSA_CONTROLES;
 }
 
+namespace {
+
+// The keys the play acts on (the table of onKeyDown): held, they keep the touch controls away.
+bool esTeclaDeJuego(std::uint32_t key)
+{
+    switch (key) {
+    case platform::Keyboard::UP:
+    case platform::Keyboard::DOWN:
+    case platform::Keyboard::LEFT:
+    case platform::Keyboard::RIGHT:
+    case platform::Keyboard::D:
+    case platform::Keyboard::F:
+    case platform::Keyboard::SPACE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void JuegoScene::mantenerTeclas()
+{
+    cntContoles = PAUSA_CONTROLES;
+    for (const std::uint32_t key : _teclasPulsadas) {
+        switch (key) {
+        case platform::Keyboard::UP:
+            up = true;
+            break;
+        case platform::Keyboard::DOWN:
+            down = true;
+            break;
+        case platform::Keyboard::LEFT:
+            left = true;
+            break;
+        case platform::Keyboard::RIGHT:
+            right = true;
+            break;
+        case platform::Keyboard::D:
+            salto = true;
+            break;
+        case platform::Keyboard::F:
+            if (prota) {
+                prota->disparar();
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}
+
 void JuegoScene::onKeyDown(const platform::KeyboardEvent& event)
 {
     const std::uint32_t key = event.keyCode();
@@ -218,14 +273,24 @@ void JuegoScene::onKeyDown(const platform::KeyboardEvent& event)
         }
         return;
     }
-    if (!empezar && !gameOverMostrado() && !finMostrado()) {
-        pulsarEmpezar();
+    if (!empezar) {
+        // Before the run a key starts it; once it is over (game over, stage end) keys move nothing.
+        if (!gameOverMostrado() && !finMostrado()) {
+            pulsarEmpezar();
+        }
         return;
     }
     if (key != platform::Keyboard::BACK) {
         ocultarControles();
     }
     cerrarBocataSiActiva();
+    if (esTeclaDeJuego(key)) {
+        if (std::find(_teclasPulsadas.begin(), _teclasPulsadas.end(), key) != _teclasPulsadas.end()) {
+            // A repeat of a held key: its action already stands.
+            return;
+        }
+        _teclasPulsadas.push_back(key);
+    }
     switch (key) {
     case platform::Keyboard::UP:
         up = true;
@@ -263,6 +328,14 @@ void JuegoScene::onKeyDown(const platform::KeyboardEvent& event)
 
 void JuegoScene::onKeyUp(const platform::KeyboardEvent& event)
 {
+    if (const auto held = std::find(_teclasPulsadas.begin(), _teclasPulsadas.end(), event.keyCode());
+        held != _teclasPulsadas.end()) {
+        _teclasPulsadas.erase(held);
+        if (_teclasPulsadas.empty()) {
+            // The 60 frames run from the last release.
+            cntContoles = PAUSA_CONTROLES;
+        }
+    }
     if (viendoBocata || !empezar) {
         return;
     }
@@ -294,6 +367,8 @@ void JuegoScene::onKeyUp(const platform::KeyboardEvent& event)
 
 void JuegoScene::onDeactivate()
 {
+    // Keys held when the focus went will not be seen going up.
+    _teclasPulsadas.clear();
     up = false;
     down = false;
     left = false;

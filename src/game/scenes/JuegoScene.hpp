@@ -195,7 +195,8 @@ public:
     bool puedePausa = false;
     // Stage 1's intro texts are running: keys go to the bubble.
     bool viendoBocata = false;
-    // Frames left in which the touch controls stay hidden and unread after a key press.
+    // Frames left in which the touch controls stay hidden and unread after a key press. Held at its
+    // full count while a key of the play is held down, so that it runs from the last release.
     int cntContoles = 0;
 
     // --- Stage build data ---
@@ -340,6 +341,12 @@ private:
     void onKeyUp(const platform::KeyboardEvent& event);
     // Hides the touch controls for 60 frames after a key.
     void ocultarControles();
+    // While keys of the play are held: the controls stay hidden and unread, and each held key's
+    // action stands (a jump that turned the beam off lets a held F turn it on again).
+    void mantenerTeclas();
+    // Keys of the play's table now held down, in the order they went down. A key counts once
+    // however many times the system repeats it, and whether it repeats at all.
+    std::vector<std::uint32_t> _teclasPulsadas;
     // Closes the intro bubble if the hero's is still up.
     void cerrarBocataSiActiva();
 

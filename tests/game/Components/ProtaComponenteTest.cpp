@@ -248,5 +248,26 @@ TEST_F(ProtaComponenteTest, ResetBringsBackLivesIdleAndTheStartButKeepsTheFacing
     EXPECT_EQ(prota->body->getVelX(), 0.0);
 }
 
+TEST_F(ProtaComponenteTest, AResetAfterADeathInMidJumpShowsTheIdleClipFromItsFirstFrame)
+{
+    build(stageWith({}));
+    scene->salto = true;
+    step(3);
+    ASSERT_TRUE(prota->saltando());
+    for (int i = 0; i < 5; ++i) {
+        prota->recibirGolpe(1);
+    }
+    ASSERT_TRUE(prota->muriendo());
+    step(10);
+    scene->salto = false;
+    prota->reset(6.0, 7.0);
+    EXPECT_EQ(clip(), "_quieto");
+    // The frames after it, the hero still in the air, keep the idle clip.
+    for (int frame = 0; frame < 3; ++frame) {
+        step();
+        EXPECT_EQ(clip(), "_quieto") << frame;
+    }
+}
+
 } // namespace
 } // namespace game

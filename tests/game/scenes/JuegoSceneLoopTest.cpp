@@ -16,6 +16,8 @@
 #include "platform/display/MovieClip.hpp"
 #include "platform/display/Sprite.hpp"
 
+#include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -252,7 +254,7 @@ protected:
     std::shared_ptr<JuegoScene> scene;
 };
 
-TEST_F(JuegoSceneKeysTest, AKeyHidesTheTouchControlsForSixtyFramesButTheBackKeyDoesNot)
+TEST_F(JuegoSceneKeysTest, AKeyHidesTheTouchControlsUntilSixtyFramesAfterItsReleaseButTheBackKeyDoesNot)
 {
     harness().keyDown(platform::Keyboard::BACK);
     step();
@@ -261,19 +263,122 @@ TEST_F(JuegoSceneKeysTest, AKeyHidesTheTouchControlsForSixtyFramesButTheBackKeyD
 
     harness().keyDown(platform::Keyboard::F);
     harness().keyDown(platform::Keyboard::LEFT);
-    step();
-    EXPECT_TRUE(scene->left);
-    EXPECT_TRUE(scene->prota->disparando);
-    step(58);
-    // Unread meanwhile: the keys' flags stand although the joystick rests at its centre.
+    step(100);
+    // Unread while held: the keys' flags stand although the joystick rests at its centre.
     EXPECT_TRUE(scene->left);
     EXPECT_TRUE(scene->prota->disparando);
     EXPECT_FALSE(scene->control->visible());
-    step(2);
+
+    harness().keyUp(platform::Keyboard::LEFT);
+    harness().keyUp(platform::Keyboard::F);
+    step();
     EXPECT_FALSE(scene->left);
     EXPECT_FALSE(scene->prota->disparando);
+    // The 60 frames run from the release: the shoot button held meanwhile is not read.
+    scene->btnDisparar->pulsado = true;
+    step(59);
+    EXPECT_FALSE(scene->prota->disparando);
+    EXPECT_FALSE(scene->control->visible());
+    step();
+    EXPECT_TRUE(scene->prota->disparando);
     EXPECT_TRUE(scene->control->visible());
 }
+
+// How the system repeats a held key: not at all, as SDL reports auto-repeat (after a delay, then
+// quickly), or as further plain key-downs, slower than the controls' 60 frames.
+struct Repeats {
+    const char* name;
+    int delay;    // frames before the first repeat; 0 for none
+    int interval; // frames between repeats
+    bool flagged; // sent as SDL's repeats, else as plain key-downs
+};
+
+std::ostream& operator<<(std::ostream& out, const Repeats& repeats)
+{
+    return out << repeats.name;
+}
+
+class HeldKeysTest : public test::GameFixture, public ::testing::WithParamInterface<Repeats> {
+protected:
+    void SetUp() override
+    {
+        scene = buildStage(2);
+        // The held keys alone: no monster comes to hit the hero, and the camera stands.
+        for (const auto& dormant : scene->inactiveComponentsCollection) {
+            dormant->removeFromScene();
+        }
+        scene->inactiveComponentsCollection.clear();
+        scene->VEL_SCROLL = 0.0;
+        step(30);
+    }
+
+    // Holds the key down for frames frames, repeated as the parameter says; does not release it.
+    void hold(std::uint32_t key, int frames)
+    {
+        const Repeats r = GetParam();
+        harness().keyDown(key);
+        for (int f = 1; f <= frames; ++f) {
+            if (r.delay > 0 && f >= r.delay && (f - r.delay) % r.interval == 0) {
+                if (r.flagged) {
+                    harness().keyRepeat(key);
+                } else {
+                    harness().keyDown(key);
+                }
+            }
+            step();
+        }
+    }
+
+    std::shared_ptr<JuegoScene> scene;
+};
+
+TEST_P(HeldKeysTest, AHeldArrowKeepsTheHeroRunning)
+{
+    hold(platform::Keyboard::RIGHT, 300);
+    EXPECT_TRUE(scene->right);
+    EXPECT_EQ(scene->prota->currentAnimation()->name(), "_correr");
+    EXPECT_EQ(scene->prota->_container->scaleX(), 1.0);
+    EXPECT_FALSE(scene->control->visible());
+    harness().keyUp(platform::Keyboard::RIGHT);
+    step(30);
+    EXPECT_FALSE(scene->right);
+    EXPECT_EQ(scene->prota->currentAnimation()->name(), "_quieto");
+}
+
+TEST_P(HeldKeysTest, AHeldFKeepsTheBeamOnUntilItsReleaseAndSoundsOnce)
+{
+    hold(platform::Keyboard::F, 300);
+    EXPECT_TRUE(scene->prota->disparando);
+    EXPECT_TRUE(scene->prota->disparo()->visible());
+    EXPECT_EQ(timesPlayed(Global::sLuz1), 1);
+    harness().keyUp(platform::Keyboard::F);
+    step();
+    EXPECT_FALSE(scene->prota->disparando);
+    EXPECT_FALSE(scene->prota->disparo()->visible());
+}
+
+TEST_P(HeldKeysTest, AHeldDJumpsOnceAndOnlyASecondPressJumpsInTheAir)
+{
+    hold(platform::Keyboard::D, 300);
+    EXPECT_EQ(timesPlayed(Global::sSaltar), 1);
+    harness().keyUp(platform::Keyboard::D);
+    step();
+    ASSERT_TRUE(scene->prota->puedeSaltar());
+
+    hold(platform::Keyboard::D, 10);
+    ASSERT_TRUE(scene->prota->saltando());
+    harness().keyUp(platform::Keyboard::D);
+    step();
+    hold(platform::Keyboard::D, 20);
+    EXPECT_EQ(timesPlayed(Global::sSaltar), 3);
+    harness().keyUp(platform::Keyboard::D);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyboards, HeldKeysTest,
+                         ::testing::Values(Repeats{"NoRepeat", 0, 1, false},
+                                           Repeats{"AutoRepeat", 30, 2, true},
+                                           Repeats{"SlowPlainKeyDowns", 90, 90, false}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(JuegoSceneKeysTest, KeysSetTheFlagsAndReleaseThem)
 {
@@ -295,6 +400,12 @@ TEST_F(JuegoSceneKeysTest, KeysSetTheFlagsAndReleaseThem)
     harness().keyDown(platform::Keyboard::SPACE);
     step();
     ASSERT_TRUE(scene->pausa);
+    // Space held (or repeated by the system) does not resume; only a new press does.
+    harness().keyRepeat(platform::Keyboard::SPACE);
+    harness().keyDown(platform::Keyboard::SPACE);
+    step();
+    ASSERT_TRUE(scene->pausa);
+    harness().keyUp(platform::Keyboard::SPACE);
     harness().keyDown(platform::Keyboard::UP);
     step();
     EXPECT_TRUE(scene->up);
@@ -314,6 +425,39 @@ TEST_F(JuegoSceneKeysTest, AKeyAfterTheGameOverDoesNotStartTheRunAgain)
     step();
     EXPECT_FALSE(scene->empezar);
     EXPECT_EQ(Global::currentEstado, Global::GAME_OVER);
+}
+
+TEST_F(JuegoSceneKeysTest, OnceTheRunIsOverKeysNeitherMoveTheHeroNorTurnTheBeamOn)
+{
+    const std::pair<const char*, std::function<void()>> ends[] = {
+        {"game over", [&] { scene->doGameOver(); }},
+        {"stage end",
+         [&] {
+             scene->addFinEscenario();
+             harness().stepFor(2.1);
+         }},
+    };
+    for (const auto& [name, end] : ends) {
+        SetUp();
+        end();
+        ASSERT_FALSE(scene->empezar) << name;
+        const int jumps = timesPlayed(Global::sSaltar);
+        for (const auto key : {platform::Keyboard::RIGHT, platform::Keyboard::LEFT, platform::Keyboard::UP,
+                               platform::Keyboard::D, platform::Keyboard::F}) {
+            harness().keyDown(key);
+        }
+        step(5);
+        EXPECT_FALSE(scene->right || scene->left || scene->up || scene->salto) << name;
+        EXPECT_FALSE(scene->prota->disparando) << name;
+        EXPECT_FALSE(scene->prota->disparo()->visible()) << name;
+        EXPECT_EQ(timesPlayed(Global::sSaltar), jumps) << name;
+        for (const auto key : {platform::Keyboard::RIGHT, platform::Keyboard::LEFT, platform::Keyboard::UP,
+                               platform::Keyboard::D, platform::Keyboard::F}) {
+            harness().keyUp(key);
+        }
+        step();
+        dispose();
+    }
 }
 
 } // namespace
