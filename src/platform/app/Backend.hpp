@@ -10,8 +10,8 @@ namespace platform {
 class Renderer;
 
 // Where frames go: a window with its renderer. The real back end opens a desktop window with a
-// vsync'd GPU renderer; the headless one an offscreen window with a software renderer, whose
-// pixels can be read back.
+// GPU renderer that is asked to wait for vsync; the headless one an offscreen window with a
+// software renderer, whose pixels can be read back.
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -23,8 +23,9 @@ public:
     virtual int outputHeight() const = 0;
     // Shows the frame drawn since the last present.
     virtual void present() = 0;
-    // True when the back end waits for the display's refresh in present.
-    virtual bool vsync() const = 0;
+    // The display's refresh rate in frames a second, 0 when unknown. Whether present in fact
+    // waits for it is for the main loop to measure: renderers claim vsync that they do not keep.
+    virtual int refreshRate() = 0;
     virtual bool headless() const = 0;
     // The pixels of the frame last drawn, 0xAARRGGBB row by row (for tests and screenshots).
     virtual std::vector<std::uint32_t> readPixels() = 0;

@@ -11,7 +11,7 @@ public:
     // width, height: the offscreen window's pixels. Throws std::runtime_error with SDL's message.
     HeadlessBackend(int width, int height);
 
-    bool vsync() const override { return false; }
+    int refreshRate() override { return 0; }
     bool headless() const override { return true; }
     // Changes the window's size, as a user dragging its border would.
     void resize(int width, int height);

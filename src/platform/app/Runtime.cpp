@@ -1,6 +1,7 @@
 #include "platform/app/Runtime.hpp"
 
 #include "platform/app/Backend.hpp"
+#include "platform/app/FramePacer.hpp"
 #include "platform/app/HeadlessBackend.hpp"
 #include "platform/app/RuntimeLayer.hpp"
 #include "platform/app/SdlKeys.hpp"
@@ -18,14 +19,22 @@
 #include "platform/tween/Tweener.hpp"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include <SDL.h>
 
 namespace platform {
 
 namespace {
-// Frame time aimed at when the renderer cannot wait for vsync, in milliseconds.
-constexpr double FRAME_MS = 1000.0 / 60.0;
+
+// Milliseconds on SDL's steady high-resolution counter.
+double steadyMs()
+{
+    return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 } // namespace
 
 Runtime::Runtime(RuntimeOptions options) : _clock(std::move(options.clock))
@@ -163,14 +172,14 @@ void Runtime::step()
 
 void Runtime::run()
 {
+    FramePacer pacer(_backend->refreshRate());
     while (!_exitRequested) {
-        const Uint64 start = SDL_GetTicks64();
+        const double start = steadyMs();
         step();
-        if (!_backend->vsync()) {
-            const double spent = static_cast<double>(SDL_GetTicks64() - start);
-            if (spent < FRAME_MS) {
-                SDL_Delay(static_cast<Uint32>(FRAME_MS - spent));
-            }
+        const double wait = pacer.frameDone(start, steadyMs());
+        if (wait > 0.0 && !_exitRequested) {
+            // Slept, not spun: the time waited is the process's own CPU saved.
+            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(wait));
         }
     }
 }

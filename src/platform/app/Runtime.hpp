@@ -35,7 +35,7 @@ class Tweener;
 //      then the layers' own events (pumpEvents);
 //   2. due timeouts and timers;  3. tweens;  4. the layers' per-frame hooks;
 //   5. the stage's ENTER_FRAME with the elapsed seconds, then the animation clock;
-//   6. draw the stage stretched to the viewport, then the layers;  7. present (vsync).
+//   6. draw the stage stretched to the viewport, then the layers;  7. present.
 class Runtime final {
 public:
     explicit Runtime(RuntimeOptions options = {});
@@ -85,7 +85,9 @@ public:
 
     // Runs one frame.
     void step();
-    // Runs frames until exit is requested (the window closed, the back key unhandled).
+    // Runs frames until exit is requested (the window closed, the back key unhandled), at the
+    // display's rate (60 a second when it is unknown): where presenting does not wait for the
+    // display, the frames are paced on the real clock (FramePacer).
     void run();
     void requestExit() { _exitRequested = true; }
     bool exitRequested() const { return _exitRequested; }

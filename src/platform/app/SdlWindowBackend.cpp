@@ -22,8 +22,15 @@ SdlWindowBackend::SdlWindowBackend(const WindowOptions& options) : SdlBackend(nu
         r = SDL_CreateRenderer(window(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
     openRenderer(r, "cannot make a renderer for the window");
-    SDL_RendererInfo info;
-    _vsync = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
+int SdlWindowBackend::refreshRate()
+{
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(window(), &mode) != 0) {
+        return 0;
+    }
+    return mode.refresh_rate;
 }
 
 } // namespace platform

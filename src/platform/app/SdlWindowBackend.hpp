@@ -5,18 +5,16 @@
 
 namespace platform {
 
-// A desktop window (resizable) with a GPU renderer that waits for vsync; falls back to the
+// A desktop window (resizable) with a GPU renderer asked to wait for vsync; falls back to the
 // software renderer when there is no GPU.
 class SdlWindowBackend final : public SdlBackend {
 public:
     // Throws std::runtime_error with SDL's message when the window cannot be opened.
     explicit SdlWindowBackend(const WindowOptions& options);
 
-    bool vsync() const override { return _vsync; }
+    // The refresh rate of the display the window is on now.
+    int refreshRate() override;
     bool headless() const override { return false; }
-
-private:
-    bool _vsync = false;
 };
 
 } // namespace platform

@@ -1,3 +1,4 @@
+#include "platform/app/FramePacer.hpp"
 #include "platform/app/RuntimeLayer.hpp"
 #include "platform/core/Keyboard.hpp"
 #include "platform/core/KeyboardEvent.hpp"
@@ -9,10 +10,12 @@
 #include "platform/tween/Tweener.hpp"
 #include "support/HeadlessHarness.hpp"
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 using platform::Event;
@@ -187,4 +190,33 @@ TEST(Runtime, ResizesAndClosingTheWindow)
     h.closeWindow();
     h.step();
     EXPECT_TRUE(h.runtime().exitRequested());
+}
+
+TEST(Runtime, RunKeepsToSixtyFramesASecondWhereTheRendererClaimsVsyncItDoesNotKeep)
+{
+    // SDL's software renderer takes the vsync flag and reports it, yet presents at once: without
+    // pacing these frames would take a millisecond or so in all. The first frames measure, unpaced,
+    // and one probe may come early. Only the lower bound is tested: a loaded machine is slower.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    platform::RuntimeOptions options;
+    options.window.width = 64;
+    options.window.height = 48;
+    platform::Runtime rt(std::move(options));
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    constexpr int PACED = 30;
+    constexpr int FRAMES = static_cast<int>(platform::FramePacer::WINDOW) + PACED + 1;
+    int frames = 0;
+    rt.stage().addEventListener<platform::EnterFrameEvent>(Event::ENTER_FRAME,
+                                                           [&](platform::EnterFrameEvent&) {
+                                                               if (++frames == FRAMES) {
+                                                                   rt.requestExit();
+                                                               }
+                                                           });
+    const auto start = std::chrono::steady_clock::now();
+    rt.run();
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(frames, FRAMES);
+    EXPECT_GE(spent.count(), (PACED - 1) * 1000.0 / 60.0);
 }
