@@ -34,11 +34,13 @@ public:
         return true;
     }
 
-    BenchGame() : _runtime(options()), _sounds(platform::ManualSoundSystem::create(64))
+    // width, height: the offscreen window's pixels, which the 800 × 600 stage is stretched to.
+    explicit BenchGame(int width = 800, int height = 600)
+        : _runtime(options(width, height)), _sounds(platform::ManualSoundSystem::create(64))
     {
         game::Global::reset();
         game::Global::runtime = &_runtime;
-        game::Global::resolution = {800.0, 600.0};
+        game::Global::resolution = {static_cast<double>(width), static_cast<double>(height)};
         const char* assets = std::getenv("TOVI_ASSETS");
         game::Assets::setAssetFolder(assets != nullptr ? assets : "assets");
         game::Assets::setContentScaleFactor(1.0);
@@ -74,10 +76,12 @@ public:
     }
 
 private:
-    static platform::RuntimeOptions options()
+    static platform::RuntimeOptions options(int width, int height)
     {
         platform::RuntimeOptions o;
         o.headless = true;
+        o.window.width = width;
+        o.window.height = height;
         return o;
     }
 

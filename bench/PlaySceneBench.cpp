@@ -6,7 +6,7 @@
 //                       scene switch, which empties the texture cache), then its teardown (not timed).
 //   BM_PlaySceneUpdate  the scene's own frame (physics, camera, touch controls, the three lists,
 //                       the fall check, the map's streaming), without drawing.
-//   BM_PlaySceneFrame   one whole headless frame (offscreen window, software renderer, 800 × 600)
+//   BM_PlaySceneFrame/W/H  one whole headless frame (offscreen window of W × H, software renderer)
 //                       with the scene in it: input, timers, tweens, the scene's frame, drawing.
 #include "BenchGame.hpp"
 #include "game/Assets.hpp"
@@ -31,7 +31,7 @@ constexpr int EXTRA_DORMANT = 300;
 // The app with one scene at a time built on it, and the frames that drive it.
 class Game final {
 public:
-    Game() = default;
+    explicit Game(int width = 800, int height = 600) : _game(width, height) {}
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
     ~Game()
@@ -133,12 +133,12 @@ void BM_StageBuild(benchmark::State& state)
 }
 
 // Stage 1 in play, each timed iteration one frame of the player's part as frame(game, scene) makes it.
-template <class Frame> void jugar(benchmark::State& state, Frame frame)
+template <class Frame> void jugar(benchmark::State& state, Frame frame, int width = 800, int height = 600)
 {
     if (!BenchGame::ready(state)) {
         return;
     }
-    Game game;
+    Game game(width, height);
     auto scene = game.stageOneInPlay();
     const std::size_t components =
         scene->inactiveComponentsCollection.size() + scene->componentsCollection.size();
@@ -157,13 +157,17 @@ void BM_PlaySceneUpdate(benchmark::State& state)
     jugar(state, [](Game& /*game*/, game::JuegoScene& scene) { scene.update(FRAME_MS / 1000.0); });
 }
 
+// range(0) × range(1): the window's pixels (800 × 600, the stage's own size, or 1280 × 720, the
+// game's window, which stretches the stage).
 void BM_PlaySceneFrame(benchmark::State& state)
 {
-    jugar(state, [](Game& game, game::JuegoScene& /*scene*/) { game.step(); });
+    jugar(
+        state, [](Game& game, game::JuegoScene& /*scene*/) { game.step(); }, static_cast<int>(state.range(0)),
+        static_cast<int>(state.range(1)));
 }
 
 } // namespace
 
 BENCHMARK(BM_StageBuild)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlaySceneUpdate)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlaySceneFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlaySceneFrame)->Args({800, 600})->Args({1280, 720})->Unit(benchmark::kMillisecond);

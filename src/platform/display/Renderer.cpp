@@ -49,6 +49,7 @@ Renderer::Renderer(SDL_Renderer* renderer) : _renderer(renderer)
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(_renderer, &info) == 0) {
         _maxTextureSize = std::min(info.max_texture_width, info.max_texture_height);
+        _software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
 }
 
@@ -172,11 +173,99 @@ void Renderer::flush()
         SDL_RenderFlush(_renderer);
         SDL_SetTextureScaleMode(_texture, _scale);
     }
-    SDL_RenderGeometry(_renderer, _texture, _vertices.data(), static_cast<int>(_vertices.size()),
-                       _indices.data(), static_cast<int>(_indices.size()));
+    if (_software) {
+        copyQuads();
+    } else {
+        SDL_RenderGeometry(_renderer, _texture, _vertices.data(), static_cast<int>(_vertices.size()),
+                           _indices.data(), static_cast<int>(_indices.size()));
+    }
     ++_drawCalls;
     _vertices.clear();
     _indices.clear();
+}
+
+void Renderer::copyQuads()
+{
+    int textureWidth = 0;
+    int textureHeight = 0;
+    SDL_QueryTexture(_texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    Uint8 r = 255;
+    Uint8 g = 255;
+    Uint8 b = 255;
+    Uint8 a = 255;
+    SDL_GetTextureColorMod(_texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(_texture, &a);
+    // The first quad that is not axis-aligned and the quads after it go out as triangles.
+    std::size_t rest = _vertices.size();
+    for (std::size_t q = 0; q < _vertices.size(); q += 4) {
+        const SDL_Vertex* v = &_vertices[q];
+        const bool axisAligned = v[0].position.y == v[1].position.y && v[1].position.x == v[2].position.x &&
+                                 v[2].position.y == v[3].position.y && v[3].position.x == v[0].position.x;
+        if (!axisAligned) {
+            rest = q;
+            break;
+        }
+        const SDL_Color& c = v[0].color;
+        if (c.r != r || c.g != g || c.b != b) {
+            r = c.r;
+            g = c.g;
+            b = c.b;
+            SDL_SetTextureColorMod(_texture, r, g, b);
+        }
+        if (c.a != a) {
+            a = c.a;
+            SDL_SetTextureAlphaMod(_texture, a);
+        }
+        // A pixel is covered when its centre is inside the quad, as with triangles.
+        auto edge = [](float x) { return x; };
+        const float x0 = edge(std::min(v[0].position.x, v[1].position.x));
+        const float x1 = edge(std::max(v[0].position.x, v[1].position.x));
+        const float y0 = edge(std::min(v[0].position.y, v[3].position.y));
+        const float y1 = edge(std::max(v[0].position.y, v[3].position.y));
+        if (x1 <= x0 || y1 <= y0) {
+            continue;
+        }
+        const SDL_FRect target{x0, y0, x1 - x0, y1 - y0};
+        const float u0 = std::min(v[0].tex_coord.x, v[1].tex_coord.x) * textureWidth;
+        const float u1 = std::max(v[0].tex_coord.x, v[1].tex_coord.x) * textureWidth;
+        const float v0 = std::min(v[0].tex_coord.y, v[3].tex_coord.y) * textureHeight;
+        const float v1 = std::max(v[0].tex_coord.y, v[3].tex_coord.y) * textureHeight;
+        const SDL_Rect source{static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(v0)),
+                              static_cast<int>(std::lround(u1 - u0)), static_cast<int>(std::lround(v1 - v0))};
+        if (source.w <= 0 || source.h <= 0) {
+            continue;
+        }
+        // Mirrored when the texture runs against the screen's axes.
+        int flip = SDL_FLIP_NONE;
+        if ((v[1].position.x < v[0].position.x) != (v[1].tex_coord.x < v[0].tex_coord.x)) {
+            flip |= SDL_FLIP_HORIZONTAL;
+        }
+        if ((v[3].position.y < v[0].position.y) != (v[3].tex_coord.y < v[0].tex_coord.y)) {
+            flip |= SDL_FLIP_VERTICAL;
+        }
+        if (flip == SDL_FLIP_NONE) {
+            SDL_RenderCopyF(_renderer, _texture, &source, &target);
+        } else {
+            SDL_RenderCopyExF(_renderer, _texture, &source, &target, 0.0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+        }
+    }
+    if (r != 255 || g != 255 || b != 255) {
+        SDL_SetTextureColorMod(_texture, 255, 255, 255);
+    }
+    if (a != 255) {
+        SDL_SetTextureAlphaMod(_texture, 255);
+    }
+    if (rest < _vertices.size()) {
+        const int base = static_cast<int>(rest);
+        std::vector<int> indices;
+        indices.reserve((_vertices.size() - rest) / 4 * 6);
+        for (int q = base; q < static_cast<int>(_vertices.size()); q += 4) {
+            indices.insert(indices.end(), {q, q + 1, q + 2, q, q + 2, q + 3});
+        }
+        SDL_RenderGeometry(_renderer, _texture, _vertices.data(), static_cast<int>(_vertices.size()),
+                           indices.data(), static_cast<int>(indices.size()));
+    }
 }
 
 } // namespace platform

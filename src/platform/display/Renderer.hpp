@@ -63,6 +63,9 @@ private:
     // Plain colour is drawn as a tinted white texel: SDL draws untextured rectangles through a
     // path that ignores additive blending.
     SDL_Texture* whiteTexture();
+    // Sends the queued quads as copies, the software renderer's fast path (its triangles are
+    // rasterised pixel by pixel); quads that are not axis-aligned go as triangles.
+    void copyQuads();
 
     SDL_Renderer* _renderer;
     GpuTexture _white;
@@ -75,6 +78,7 @@ private:
     int _drawCalls = 0;
     int _cacheDepth = 0;
     int _maxTextureSize = 0;
+    bool _software = false;
     LifeToken _life;
 };
 

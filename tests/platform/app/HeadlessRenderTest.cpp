@@ -10,6 +10,7 @@
 #include "support/HeadlessHarness.hpp"
 #include "support/TempDir.hpp"
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <numbers>
@@ -326,4 +327,48 @@ TEST(HeadlessRender, AFlattenedContainerIsRemadeAtANewWindowSize)
     EXPECT_EQ(h.pixel(149, 74), 0xffff0000u);
     EXPECT_EQ(h.pixel(150, 74), 0xff000000u);
     EXPECT_EQ(h.pixel(99, 50), 0xff000000u);
+}
+
+TEST(HeadlessRender, MirroredImagesShowTheirRegionTurnedOver)
+{
+    // A region of a larger texture, its left half red and right half green, drawn at twice its
+    // size and mirrored on one axis or both, tinted and faded or not: the copy that draws it must
+    // take the region's own pixels and turn them over.
+    HeadlessHarness h;
+    const auto sheet = twoColours(40, 0xffff0000, 0xff00ff00);
+    const auto region = Texture::fromTexture(sheet, {10.0, 0.0, 20.0, 1.0});
+    struct Case {
+        double scaleX;
+        double scaleY;
+        double alpha;
+        bool redOnTheLeft;
+    };
+    for (const Case c : {Case{2.0, 2.0, 1.0, true}, Case{-2.0, 2.0, 1.0, false}, Case{-2.0, -2.0, 1.0, false},
+                         Case{2.0, -2.0, 0.5, true}, Case{-2.0, 2.0, 0.5, false}}) {
+        SCOPED_TRACE("scale " + std::to_string(c.scaleX) + " × " + std::to_string(c.scaleY) + ", alpha " +
+                     std::to_string(c.alpha));
+        h.stage().removeChildren(true);
+        auto image = std::make_shared<Image>(region);
+        image->setSmoothing("none");
+        image->setScaleX(c.scaleX);
+        image->setScaleY(c.scaleY);
+        image->setAlpha(c.alpha);
+        // The 40 × 2 pixels land on [100, 140) × [50, 52) whichever way they face.
+        image->setX(c.scaleX < 0 ? 140 : 100);
+        image->setY(c.scaleY < 0 ? 52 : 50);
+        h.stage().addChild(image);
+        h.step();
+        const int full = static_cast<int>(std::lround(255 * c.alpha));
+        for (const int y : {50, 51}) {
+            EXPECT_EQ(red(h.pixel(101, y)), c.redOnTheLeft ? full : 0);
+            EXPECT_EQ(green(h.pixel(101, y)), c.redOnTheLeft ? 0 : full);
+            EXPECT_EQ(red(h.pixel(138, y)), c.redOnTheLeft ? 0 : full);
+            EXPECT_EQ(green(h.pixel(119, y)), c.redOnTheLeft ? 0 : full) << "the middle";
+            EXPECT_EQ(green(h.pixel(120, y)), c.redOnTheLeft ? full : 0) << "the middle";
+        }
+        EXPECT_EQ(h.pixel(99, 50), 0xff000000u);
+        EXPECT_EQ(h.pixel(140, 50), 0xff000000u);
+        EXPECT_EQ(h.pixel(120, 49), 0xff000000u);
+        EXPECT_EQ(h.pixel(120, 52), 0xff000000u);
+    }
 }
