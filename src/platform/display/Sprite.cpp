@@ -118,6 +118,15 @@ void Sprite::render(Renderer& renderer, const RenderState& state)
         if (texture == nullptr || !onTarget.intersects(view)) {
             continue;
         }
+        if (smoothing == Smoothing::NONE && m.a > 0.0 && m.d > 0.0) {
+            // Drawn at the scale it was made at: a copy of its own pixels at whole pixels of the
+            // target, never stretched by the rounding of its place.
+            const Rectangle pixels{std::trunc(onTarget.x), std::trunc(onTarget.y), double(chunk.width),
+                                   double(chunk.height)};
+            renderer.drawQuad(Matrix{}, pixels, texture, {0.0, 0.0, 1.0, 1.0}, 0xffffff, state.alpha,
+                              state.blendMode, smoothing);
+            continue;
+        }
         renderer.drawQuad(m, chunk.local, texture, {0.0, 0.0, 1.0, 1.0}, 0xffffff, state.alpha,
                           state.blendMode, smoothing);
     }
