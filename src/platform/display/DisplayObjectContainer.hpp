@@ -47,6 +47,9 @@ public:
     void render(Renderer& renderer, const RenderState& state) override;
     // Disposes every child, then itself.
     void dispose() override;
+    // False while the children stand frozen (a flattened sprite): the per-frame event then does
+    // not walk them.
+    virtual bool childrenTakeFrames() const { return true; }
 
 protected:
     DisplayObjectContainer() = default;

@@ -11,8 +11,9 @@ namespace platform {
 
 // The plain container. A flattened sprite draws its children once into a cached texture and from
 // then on draws only that texture, until it is unflattened or flattened again: changes to the
-// children in between do not show. The cache is made at the first draw after flatten (so a
-// sprite may be flattened before there is a window) and again when the sprite is drawn at
+// children in between do not show, and the children get no ENTER_FRAME meanwhile (a stage-wide
+// layer holds thousands of tiles that the per-frame walk need not visit). The cache is made at the first draw
+// after flatten (so a sprite may be flattened before there is a window) and again when the sprite is drawn at
 // another scale.
 //
 // The cache is a grid of chunks of at most CHUNK_PIXELS × CHUNK_PIXELS, each its own texture, so
@@ -46,6 +47,7 @@ public:
 
     void render(Renderer& renderer, const RenderState& state) override;
     void dispose() override;
+    bool childrenTakeFrames() const override { return !_flattened; }
 
 private:
     struct Chunk {

@@ -25,7 +25,7 @@ void Stage::advanceTime(double seconds)
                 listeners.push_back(std::move(s));
             }
         }
-        if (auto* c = dynamic_cast<DisplayObjectContainer*>(n)) {
+        if (auto* c = dynamic_cast<DisplayObjectContainer*>(n); c != nullptr && c->childrenTakeFrames()) {
             const auto& kids = c->children();
             for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
                 pending.push_back(it->get());

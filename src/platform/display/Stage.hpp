@@ -22,7 +22,8 @@ public:
     void setColor(std::uint32_t color) { _color = color & 0xffffff; }
 
     // Sends EnterFrameEvent(seconds) to every object on the stage that listens for it, the stage
-    // first and then in display order; objects taken off the stage meanwhile are skipped.
+    // first and then in display order, passing over the children of a flattened sprite; objects
+    // taken off the stage meanwhile are skipped.
     void advanceTime(double seconds);
     // Clears the target with the stage colour and draws the tree stretched to viewport (pixels).
     void draw(Renderer& renderer, const Rectangle& viewport);

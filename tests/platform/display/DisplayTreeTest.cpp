@@ -72,6 +72,30 @@ TEST(DisplayTree, EnterFrameCarriesTheElapsedSecondsAndSkipsObjectsTakenOff)
     EXPECT_EQ(seen, std::vector<double>{0.25});
 }
 
+TEST(DisplayTree, EnterFramePassesOverTheChildrenOfAFlattenedSprite)
+{
+    auto stage = std::make_shared<Stage>();
+    auto layer = std::make_shared<Sprite>();
+    auto inner = std::make_shared<Sprite>();
+    auto tile = std::make_shared<Quad>(1, 1);
+    inner->addChild(tile);
+    layer->addChild(inner);
+    stage->addChild(layer);
+    std::vector<std::string> seen;
+    layer->addEventListener(Event::ENTER_FRAME, [&](Event&) { seen.push_back("layer"); });
+    tile->addEventListener(Event::ENTER_FRAME, [&](Event&) { seen.push_back("tile"); });
+    stage->advanceTime(0.1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"layer", "tile"}));
+    layer->flatten();
+    seen.clear();
+    stage->advanceTime(0.1);
+    EXPECT_EQ(seen, std::vector<std::string>{"layer"}) << "the sprite itself still takes frames";
+    layer->unflatten();
+    seen.clear();
+    stage->advanceTime(0.1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"layer", "tile"}));
+}
+
 TEST(DisplayTree, DisposeReleasesTheWholeTree)
 {
     auto root = std::make_shared<Sprite>();
