@@ -3,14 +3,15 @@
 // What the play-scene benchmarks share: the headless runtime on a manual clock and what the app sets
 // up before a scene is built (the built assets that TOVI_ASSETS names, the music and the effects on a
 // silent sound system), all undone when it goes.
+#include "doubles/app/HeadlessOptions.hpp"
+#include "doubles/core/ManualClock.hpp"
+#include "doubles/sound/ManualSoundSystem.hpp"
 #include "game/Assets.hpp"
 #include "game/Global.hpp"
 #include "kit/utils/Audio/BAudioManager.hpp"
 #include "kit/utils/Audio/BMusic.hpp"
 #include "kit/utils/Audio/BSound.hpp"
 #include "platform/app/Runtime.hpp"
-#include "platform/core/ManualClock.hpp"
-#include "platform/sound/ManualSoundSystem.hpp"
 
 #include <cstdlib>
 #include <memory>
@@ -36,7 +37,8 @@ public:
 
     // width, height: the offscreen window's pixels, which the 800 × 600 stage is stretched to.
     explicit BenchGame(int width = 800, int height = 600)
-        : _runtime(options(width, height)), _sounds(platform::ManualSoundSystem::create(64))
+        : _runtime(platform::headlessOptions(_clock, width, height)),
+          _sounds(platform::ManualSoundSystem::create(64))
     {
         game::Global::reset();
         game::Global::runtime = &_runtime;
@@ -71,20 +73,13 @@ public:
     // One whole headless frame: the clock on by a frame, then the runtime's step.
     void step()
     {
-        _runtime.manualClock()->advance(FRAME_MS);
+        _clock->advance(FRAME_MS);
         _runtime.step();
     }
 
 private:
-    static platform::RuntimeOptions options(int width, int height)
-    {
-        platform::RuntimeOptions o;
-        o.headless = true;
-        o.window.width = width;
-        o.window.height = height;
-        return o;
-    }
-
+    // The runtime's clock, which it owns; set before the runtime is made.
+    platform::ManualClock* _clock = nullptr;
     platform::Runtime _runtime;
     std::shared_ptr<platform::ManualSoundSystem> _sounds;
 };
