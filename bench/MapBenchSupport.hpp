@@ -8,14 +8,17 @@
 #include "kit/BFTiles/TileMap.hpp"
 #include "platform/display/TextureAtlas.hpp"
 
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
+#include <zlib.h>
 
 struct BuiltStageMap {
     std::string tmx;                               // the map's TMX text
@@ -59,4 +62,82 @@ inline void setGameLayerAndTileCallbacks(kit::TileMap*& target)
     kit::TMXTileMapLoader::addCallbackTiles(
         [&target](const std::shared_ptr<kit::BFTile>& tile, int layer, int row, int col,
                   kit::PropertyRecord) { target->addTile(tile, layer, row, col); });
+}
+
+inline std::string base64(const std::vector<unsigned char>& bytes)
+{
+    static constexpr char ALPHABET[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const std::uint32_t n = bytes[i] << 16 | (i + 1 < bytes.size() ? bytes[i + 1] << 8 : 0) |
+                                (i + 2 < bytes.size() ? bytes[i + 2] : 0);
+        out += ALPHABET[(n >> 18) & 63];
+        out += ALPHABET[(n >> 12) & 63];
+        out += i + 1 < bytes.size() ? ALPHABET[(n >> 6) & 63] : '=';
+        out += i + 2 < bytes.size() ? ALPHABET[n & 63] : '=';
+    }
+    return out;
+}
+
+// One layer's data element text: Base64 of the zlib stream of the cells.
+inline std::string layerData(const std::vector<std::uint32_t>& cells)
+{
+    std::vector<unsigned char> raw;
+    for (const std::uint32_t c : cells) {
+        for (int b = 0; b < 4; ++b) {
+            raw.push_back(static_cast<unsigned char>(c >> (8 * b)));
+        }
+    }
+    uLongf size = compressBound(raw.size());
+    std::vector<unsigned char> packed(size);
+    compress(packed.data(), &size, raw.data(), raw.size());
+    packed.resize(size);
+    return base64(packed);
+}
+
+// A castle-like map of columns × 32 cells: a full back wall, decoration on every third cell, and a
+// main layer of ground (its top row carrying edges) to be divided, with 300 objects over its first
+// 400 columns. Its tiles are cut from an atlas named "Castle".
+inline std::string generatedMap(int columns)
+{
+    constexpr int ROWS = 32;
+    constexpr int OBJECTS = 300;
+    const int COLUMNS = columns;
+    std::ostringstream tmx;
+    tmx << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map version=\"1.10\" orientation=\"orthogonal\" "
+           "width=\""
+        << COLUMNS << "\" height=\"" << ROWS << "\" tilewidth=\"32\" tileheight=\"32\">\n"
+        << " <tileset firstgid=\"1\" name=\"castle\" tilewidth=\"32\" tileheight=\"32\">\n"
+        << "  <image source=\"tilesets/castle.png\" width=\"512\" height=\"512\"/>\n";
+    for (int id = 0; id < 8; ++id) {
+        tmx << "  <tile id=\"" << id << "\"><properties><property name=\"up\" value=\"true\"/>"
+            << (id % 2 ? "<property name=\"left\" value=\"true\"/>" : "") << "</properties></tile>\n";
+    }
+    tmx << " </tileset>\n";
+    std::vector<std::uint32_t> wall(COLUMNS * ROWS);
+    std::vector<std::uint32_t> decoration(COLUMNS * ROWS, 0);
+    std::vector<std::uint32_t> ground(COLUMNS * ROWS, 0);
+    for (int i = 0; i < COLUMNS * ROWS; ++i) {
+        const int row = i / COLUMNS;
+        wall[i] = 100 + i % 16;
+        decoration[i] = i % 3 == 0 ? 130 + i % 40 : 0;
+        ground[i] = row == 22 ? 1 + i % 8 : row > 22 ? 20 + i % 12 : 0;
+    }
+    const auto layer = [&](const char* name, const char* property, const std::vector<std::uint32_t>& cells) {
+        tmx << " <layer name=\"" << name << "\" width=\"" << COLUMNS << "\" height=\"" << ROWS << "\">\n"
+            << "  <properties>" << property << "</properties>\n"
+            << "  <data encoding=\"base64\" compression=\"zlib\">\n   " << layerData(cells)
+            << "\n  </data>\n </layer>\n";
+    };
+    layer("fondo", "<property name=\"flatten\" value=\"true\"/>", wall);
+    layer("decorado", "<property name=\"flatten\" value=\"true\"/>", decoration);
+    layer("principal", "<property name=\"divide\" value=\"25\"/>", ground);
+    tmx << " <objectgroup name=\"objetos\">\n";
+    for (int i = 0; i < OBJECTS; ++i) {
+        tmx << "  <object id=\"" << i + 1 << "\" name=\"rata_" << i << "\" x=\"" << 40 * i << "\" y=\"639\">"
+            << "<properties><property name=\"min\" value=\"" << i << "\"/><property name=\"max\" value=\""
+            << i + 9 << "\"/></properties><point/></object>\n";
+    }
+    tmx << " </objectgroup>\n</map>\n";
+    return tmx.str();
 }
