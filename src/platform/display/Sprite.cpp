@@ -78,7 +78,7 @@ std::size_t Sprite::cachedPixels() const
     std::size_t pixels = 0;
     for (const Chunk& c : _chunks) {
         if (c.texture.get() != nullptr) {
-            pixels += static_cast<std::size_t>(c.width) * c.height;
+            pixels += static_cast<std::size_t>(c.usedWidth) * c.usedHeight;
         }
     }
     return pixels;
@@ -121,14 +121,18 @@ void Sprite::render(Renderer& renderer, const RenderState& state)
         if (smoothing == Smoothing::NONE && m.a > 0.0 && m.d > 0.0) {
             // Drawn at the scale it was made at: a copy of its own pixels at whole pixels of the
             // target, never stretched by the rounding of its place.
-            const Rectangle pixels{std::trunc(onTarget.x), std::trunc(onTarget.y), double(chunk.width),
-                                   double(chunk.height)};
+            const Rectangle pixels{std::trunc(onTarget.x) + chunk.usedX, std::trunc(onTarget.y) + chunk.usedY,
+                                   double(chunk.usedWidth), double(chunk.usedHeight)};
             renderer.drawQuad(Matrix{}, pixels, texture, {0.0, 0.0, 1.0, 1.0}, 0xffffff, state.alpha,
                               state.blendMode, smoothing);
             continue;
         }
-        renderer.drawQuad(m, chunk.local, texture, {0.0, 0.0, 1.0, 1.0}, 0xffffff, state.alpha,
-                          state.blendMode, smoothing);
+        const double px = chunk.width / chunk.local.width;
+        const double py = chunk.height / chunk.local.height;
+        const Rectangle used{chunk.local.x + chunk.usedX / px, chunk.local.y + chunk.usedY / py,
+                             chunk.usedWidth / px, chunk.usedHeight / py};
+        renderer.drawQuad(m, used, texture, {0.0, 0.0, 1.0, 1.0}, 0xffffff, state.alpha, state.blendMode,
+                          smoothing);
     }
 }
 
@@ -222,28 +226,45 @@ void Sprite::makeChunk(Renderer& renderer, Chunk& chunk)
     if (!read) {
         return;
     }
-    bool blank = true;
-    for (Uint32& p : pixels) {
-        const Uint32 a = p >> 24;
-        if (a != 0) {
-            blank = false;
+    // The bounds of what is not transparent: the rest draws nothing, so it is neither kept nor drawn.
+    int left = w;
+    int right = 0;
+    int top = h;
+    int bottom = 0;
+    for (int y = 0; y < h; ++y) {
+        Uint32* row = pixels.data() + static_cast<std::size_t>(y) * w;
+        for (int x = 0; x < w; ++x) {
+            Uint32& p = row[x];
+            const Uint32 a = p >> 24;
+            if (a == 0) {
+                continue;
+            }
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y + 1);
+            if (a == 255) {
+                continue;
+            }
+            auto unmultiply = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
+            p = (a << 24) | (unmultiply((p >> 16) & 0xff) << 16) | (unmultiply((p >> 8) & 0xff) << 8) |
+                unmultiply(p & 0xff);
         }
-        if (a == 0 || a == 255) {
-            continue;
-        }
-        auto unmultiply = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
-        p = (a << 24) | (unmultiply((p >> 16) & 0xff) << 16) | (unmultiply((p >> 8) & 0xff) << 8) |
-            unmultiply(p & 0xff);
     }
-    if (blank) {
+    if (right <= left) {
         // Nothing to draw: the chunk keeps no texture (an empty stretch of a sparse layer).
         return;
     }
-    SDL_Texture* cache = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    chunk.usedX = left;
+    chunk.usedY = top;
+    chunk.usedWidth = right - left;
+    chunk.usedHeight = bottom - top;
+    SDL_Texture* cache = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                           chunk.usedWidth, chunk.usedHeight);
     if (cache == nullptr) {
         return;
     }
-    SDL_UpdateTexture(cache, nullptr, pixels.data(), w * 4);
+    SDL_UpdateTexture(cache, nullptr, pixels.data() + static_cast<std::size_t>(top) * w + left, w * 4);
     chunk.texture = GpuTexture(renderer, cache);
 }
 

@@ -41,7 +41,8 @@ public:
     void unflatten();
     bool isFlattened() const { return _flattened; }
 
-    // Chunks of the cache that hold a texture now, and their pixels, for tests and benchmarks.
+    // Chunks of the cache that hold a texture now, and the pixels of those textures (a chunk keeps
+    // only the bounds of what it shows), for tests and benchmarks.
     int cachedChunks() const;
     std::size_t cachedPixels() const;
 
@@ -58,6 +59,12 @@ private:
         int height = 0;
         // The same area in local points.
         Rectangle local;
+        // The part of the chunk's pixels that the texture holds (chunk pixels): the bounds of what
+        // is not transparent, which is all there is to draw.
+        int usedX = 0;
+        int usedY = 0;
+        int usedWidth = 0;
+        int usedHeight = 0;
         GpuTexture texture;
         bool made = false;
     };

@@ -6,6 +6,7 @@
 #include "support/HeadlessHarness.hpp"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -90,4 +91,25 @@ TEST(SpriteCache, AStageWideLayerHoldsOnlyTheChunksNearTheView)
     }
     EXPECT_LE(most, 3u * 1024 * 864);
     EXPECT_GT(most, 0u);
+}
+
+TEST(SpriteCache, AChunkKeepsOnlyTheBoundsOfWhatItShows)
+{
+    // Two small quads far apart in a sprite of one chunk, and one in the next chunk: each chunk
+    // keeps the bounds of its quads, drawn where they were.
+    HeadlessHarness h;
+    auto sprite = std::make_shared<Sprite>();
+    for (const auto& [x, y] : {std::pair{10, 20}, std::pair{300, 200}, std::pair{1100, 40}}) {
+        auto quad = std::make_shared<Quad>(30, 10, 0x40c0a0);
+        quad->setX(x);
+        quad->setY(y);
+        sprite->addChild(quad);
+    }
+    sprite->setX(-500);
+    h.stage().addChild(sprite);
+    const auto [plain, flat] = bothWays(h, *sprite);
+    EXPECT_EQ(plain, flat);
+    EXPECT_EQ(sprite->cachedChunks(), 2);
+    // (10..330) × (20..210) in the first chunk, 30 × 10 in the second.
+    EXPECT_EQ(sprite->cachedPixels(), 320u * 190 + 30u * 10);
 }
