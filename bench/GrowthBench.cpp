@@ -114,14 +114,7 @@ void BM_FrameMapWidth(benchmark::State& state)
     const int lastCamera = 400 * 32 - 800;
     int camera = 0;
     for (auto _ : state) {
-        camera = camera >= lastCamera ? 0 : camera + 2;
-        if (camera == 0) {
-            map->resetDivideLayer();
-        }
-        map->setCameraX(camera);
-        map->update();
-        clock->advance(1000.0 / 60.0);
-        runtime.step();
+        camera = scrollOneFrame(*map, runtime, *clock, camera, lastCamera);
     }
     state.counters["tiles"] = static_cast<double>(tiles);
     map->dispose();

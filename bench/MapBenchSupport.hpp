@@ -2,10 +2,12 @@
 
 // What the map benchmarks share: the built stage-1 map with its stage atlas, and the game's layer and
 // tile callbacks of the kit's TMX loader.
+#include "doubles/core/ManualClock.hpp"
 #include "kit/BFTiles/BFSprite.hpp"
 #include "kit/BFTiles/BFTile.hpp"
 #include "kit/BFTiles/TMXTileMapLoader.hpp"
 #include "kit/BFTiles/TileMap.hpp"
+#include "platform/app/Runtime.hpp"
 #include "platform/display/TextureAtlas.hpp"
 
 #include <cstdint>
@@ -140,4 +142,21 @@ inline std::string generatedMap(int columns)
     }
     tmx << " </objectgroup>\n</map>\n";
     return tmx.str();
+}
+
+// One frame of a map scrolling 2 map pixels a frame from camera 0 to last and over again (the divided
+// layer made afresh at each new pass): the camera moved, the strips streamed, the clock on by a frame
+// and the runtime's step. Returns the camera's new place.
+inline int scrollOneFrame(kit::TileMap& map, platform::Runtime& runtime, platform::ManualClock& clock,
+                          int camera, int last)
+{
+    camera = camera >= last ? 0 : camera + 2;
+    if (camera == 0) {
+        map.resetDivideLayer();
+    }
+    map.setCameraX(camera);
+    map.update();
+    clock.advance(1000.0 / 60.0);
+    runtime.step();
+    return camera;
 }

@@ -67,14 +67,7 @@ void BM_StageMapFrameScrolling(benchmark::State& state)
     int camera = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        camera = camera >= MAX_SCROLL_X ? 0 : camera + 2;
-        if (camera == 0) {
-            map->resetDivideLayer();
-        }
-        map->setCameraX(camera);
-        map->update();
-        clock->advance(1000.0 / 60.0);
-        runtime.step();
+        camera = scrollOneFrame(*map, runtime, *clock, camera, MAX_SCROLL_X);
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         slowest = std::max(slowest, ms);
