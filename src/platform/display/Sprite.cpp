@@ -93,11 +93,12 @@ void Sprite::render(Renderer& renderer, const RenderState& state)
     const Matrix& m = state.matrix;
     const double sx = std::hypot(m.a, m.b);
     const double sy = std::hypot(m.c, m.d);
-    const bool sameScale =
+    bool sameScale =
         std::abs(sx - _cacheScaleX) < SCALE_TOLERANCE && std::abs(sy - _cacheScaleY) < SCALE_TOLERANCE;
     const bool sameRenderer = _cacheRenderer == &renderer && _cacheRendererAlive.alive();
     if (!_cacheValid || !sameRenderer || !sameScale) {
         layOutCache(renderer, sx, sy);
+        sameScale = true;
     }
     const bool axisAligned = std::abs(m.b) < SCALE_TOLERANCE && std::abs(m.c) < SCALE_TOLERANCE;
     const Smoothing smoothing = axisAligned && sameScale ? Smoothing::NONE : Smoothing::BILINEAR;

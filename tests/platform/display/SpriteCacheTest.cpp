@@ -113,3 +113,20 @@ TEST(SpriteCache, AChunkKeepsOnlyTheBoundsOfWhatItShows)
     // (10..330) × (20..210) in the first chunk, 30 × 10 in the second.
     EXPECT_EQ(sprite->cachedPixels(), 320u * 190 + 30u * 10);
 }
+
+TEST(SpriteCache, TheFirstFrameAtANewScaleIsAlreadyACopyOfTheCache)
+{
+    // The cache is made at the scale it is first drawn at, and that frame shows it as every later
+    // one does: pixel for pixel, not filtered as for a scale it was not made at.
+    HeadlessHarness h;
+    auto sprite = stripes(700, 300);
+    sprite->setScaleX(1.37);
+    sprite->setScaleY(1.37);
+    sprite->setX(13.6);
+    h.stage().addChild(sprite);
+    sprite->flatten();
+    h.step();
+    const auto first = h.pixels();
+    h.step();
+    EXPECT_EQ(h.pixels(), first);
+}
