@@ -160,3 +160,16 @@ inline int scrollOneFrame(kit::TileMap& map, platform::Runtime& runtime, platfor
     runtime.step();
     return camera;
 }
+
+// The pixels that the flatten caches of a map's layers and strips hold now.
+inline std::size_t cachePixels(const kit::TileMap& map)
+{
+    std::size_t pixels = 0;
+    for (const auto& layer : map.layers()) {
+        pixels += layer->cachedPixels();
+    }
+    for (const auto& strip : map.strips()) {
+        pixels += strip->cachedPixels();
+    }
+    return pixels;
+}

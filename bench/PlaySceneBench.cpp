@@ -8,7 +8,9 @@
 //                       the fall check, the map's streaming), without drawing.
 //   BM_PlaySceneFrame/W/H  one whole headless frame (offscreen window of W × H, software renderer)
 //                       with the scene in it: input, timers, tweens, the scene's frame, drawing.
+// Counter: the most that the map's flatten caches held (MiB at 4 bytes a pixel).
 #include "BenchGame.hpp"
+#include "MapBenchSupport.hpp"
 #include "game/Assets.hpp"
 #include "game/Components/ProtaComponente.hpp"
 #include "game/Global.hpp"
@@ -18,6 +20,7 @@
 #include "platform/display/EnterFrameEvent.hpp"
 #include "platform/display/Stage.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -144,10 +147,13 @@ template <class Frame> void jugar(benchmark::State& state, Frame frame, int widt
         scene->inactiveComponentsCollection.size() + scene->componentsCollection.size();
     int restarts = 0;
     int frames = 0;
+    std::size_t most = 0;
     for (auto _ : state) {
         restarts += keepPlaying(state, *scene, ++frames);
         frame(game, *scene);
+        most = std::max(most, cachePixels(*scene->mapa));
     }
+    state.counters["cache_MiB"] = most * 4.0 / (1024 * 1024);
     state.SetLabel(std::to_string(components) + " components at the start, " + std::to_string(restarts) +
                    " restarts, camera at " + std::to_string(scene->cameraX()));
 }

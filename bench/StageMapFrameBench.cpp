@@ -26,18 +26,6 @@ namespace {
 constexpr int MAX_SCROLL_X = 12050;
 constexpr int LOWEST_VIEW = 180;
 
-std::size_t cachePixels(const kit::TileMap& map)
-{
-    std::size_t pixels = 0;
-    for (const auto& layer : map.layers()) {
-        pixels += layer->cachedPixels();
-    }
-    for (const auto& strip : map.strips()) {
-        pixels += strip->cachedPixels();
-    }
-    return pixels;
-}
-
 void BM_StageMapFrameScrolling(benchmark::State& state)
 {
     const auto stage = loadStageOne(state);

@@ -205,7 +205,7 @@ void Sprite::makeChunk(Renderer& renderer, Chunk& chunk)
     // Only the children over the chunk: a chunk of a stage-wide layer meets a tenth of its tiles.
     for (const auto& child : children()) {
         if (!child->visible() || child->alpha() <= 0.0 || child->scaleX() == 0.0 || child->scaleY() == 0.0 ||
-            !child->bounds().intersects(chunk.local)) {
+            !child->boundsWith(child->transformationMatrix()).intersects(chunk.local)) {
             continue;
         }
         RenderState s;
