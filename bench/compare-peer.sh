@@ -33,7 +33,7 @@ if ! [[ "$runs" =~ ^[1-9][0-9]*$ ]] || ! [[ "$play_seconds" =~ ^[1-9][0-9]*$ ]];
   exit 2
 fi
 if [ ! -x "$game" ]; then
-  echo "compare-peer: $game is not built (cmake --build build --target tovi-dedavuvu)" >&2
+  echo "compare-peer: $game is not built (cmake --build build --target tovi)" >&2
   exit 2
 fi
 
