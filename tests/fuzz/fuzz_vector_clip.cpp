@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::runtime_error&) {
         // A piece that cannot be drawn fails naming the file.
     }
-    window.layer->stage().removeChild(clip);
+    window.layer->stage().removeChild(*clip);
     window.harness.step();
     return 0;
 }
