@@ -15,16 +15,22 @@
 
 namespace {
 
-std::filesystem::path folder()
+// A folder of its own, removed at exit. Held by pointer so that it outlives the exit handler.
+const std::filesystem::path& folder()
 {
-    static const std::filesystem::path made = [] {
+    static const std::filesystem::path* made = [] {
         std::string pattern = (std::filesystem::temp_directory_path() / "tovi-fuzz-record-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) {
             std::abort();
         }
-        return std::filesystem::path(pattern);
+        return new std::filesystem::path(pattern);
     }();
-    return made;
+    static const int removedAtExit = std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(*made, ignored);
+    });
+    static_cast<void>(removedAtExit);
+    return *made;
 }
 
 } // namespace
