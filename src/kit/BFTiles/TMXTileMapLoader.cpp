@@ -24,13 +24,12 @@ namespace {
 
 // Bounds on what a map may ask for. Each stands far above the game's own stages (404 × 27 cells,
 // five layers, one tileset of 16 × 16 cells of 32 pixels on a 512-pixel picture), so that only a
-// broken or hostile file meets one, and each keeps a load within a second and some hundreds of MiB.
-// Cells of one layer (width × height): about 100 times the longest stage.
-constexpr long long MAX_MAP_CELLS = 1LL << 20;
+// broken or hostile file meets one, and together they keep a load within about a second and
+// 600 MiB.
+// Cells of the map, all layers together, each a tile of its own: ten times a stage's 54,540.
+constexpr long long MAX_MAP_CELLS = 1LL << 19;
 // Layers of a map.
 constexpr long long MAX_LAYERS = 128;
-// Cells of all layers together, each a tile of its own: about 40 times a stage.
-constexpr long long MAX_MAP_TILES = 1LL << 21;
 // Cells of the tilesets of a map together (each an atlas region): 256 times a stage's one tileset.
 constexpr long long MAX_TILESET_CELLS = 1LL << 16;
 // Pixels of a tile or of a gap between tileset cells.
@@ -462,7 +461,7 @@ void TMXTileMapLoader::loadEmbedMap(TileMap& map, const std::string& mapName, st
     const long long cells = static_cast<long long>(width) * height;
     if (cells > MAX_MAP_CELLS) {
         fail(mapName, "the map is " + std::to_string(width) + " × " + std::to_string(height) +
-                          " cells, more than the " + std::to_string(MAX_MAP_CELLS) + " a layer may have");
+                          " cells, more than the " + std::to_string(MAX_MAP_CELLS) + " a map may have");
     }
     if (static_cast<long long>(width) * s.tileWidth > MAX_MAP_PIXELS ||
         static_cast<long long>(height) * s.tileHeight > MAX_MAP_PIXELS) {
@@ -477,10 +476,10 @@ void TMXTileMapLoader::loadEmbedMap(TileMap& map, const std::string& mapName, st
             fail(mapName, "the map has more than " + std::to_string(MAX_LAYERS) + " layers");
         }
     }
-    if (cells * static_cast<long long>(layerNodes.size()) > MAX_MAP_TILES) {
+    if (cells * static_cast<long long>(layerNodes.size()) > MAX_MAP_CELLS) {
         fail(mapName, "its " + std::to_string(layerNodes.size()) + " layers of " + std::to_string(width) +
                           " × " + std::to_string(height) + " cells come to more than the " +
-                          std::to_string(MAX_MAP_TILES) + " cells a map may have");
+                          std::to_string(MAX_MAP_CELLS) + " cells a map may have");
     }
     map.init(width, height, s.tileWidth, s.tileHeight, static_cast<int>(layerNodes.size()), screenWidth,
              screenHeight);
