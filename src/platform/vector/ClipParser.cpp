@@ -29,6 +29,9 @@ constexpr std::size_t MAX_NESTING = 256;
 // Children placed in one clip, all symbols and frames together: symbols that place each other
 // twice over would double the work at every level. The game's largest clip, the menu, places 410.
 constexpr std::size_t MAX_PLACED = 4096;
+// Square units of the pages of a clip's pieces together: each is drawn whole at one pixel a unit
+// to find its ink or what takes the pointer. The menu's come to 19 million.
+constexpr double MAX_PAGES = 268435456.0;
 
 // How deep elements nest under root (root itself is 1), walked without recursion.
 std::size_t nesting(pugi::xml_node root)
@@ -454,6 +457,16 @@ private:
         }
     }
 
+    // Counts the page of one more piece.
+    void count(const SvgPiece& piece, const std::string& path)
+    {
+        _pages += piece.page().width * piece.page().height;
+        if (_pages > MAX_PAGES) {
+            throw std::runtime_error(_source + ": clip " + path + " takes the pieces of the clip past " +
+                                     std::to_string(static_cast<long long>(MAX_PAGES)) + " square units");
+        }
+    }
+
     void flush(Build& build)
     {
         if (build.leaves.empty()) {
@@ -470,6 +483,7 @@ private:
         ClipSymbol::Item item;
         item.kind = ClipSymbol::Item::Kind::SHAPE;
         item.shape = std::make_shared<SvgPiece>(svg, _source, "the drawing of clip " + build.path);
+        count(*item.shape, build.path);
         build.items.push_back(std::move(item));
         build.shapes.emplace(svg, build.items.size() - 1);
         build.frame.push_back(build.items.size() - 1);
@@ -510,6 +524,7 @@ private:
             item.text = std::make_shared<TextTemplate>(std::move(document), _source, path);
             // A text that librsvg refuses fails here, with the file, not when it is first shown.
             SvgPiece check(item.text->documentFor(item.text->sample()), _source, "text field " + path);
+            count(check, path);
         } else if (kind == "use") {
             const pugi::xml_node target = resolve(node, true);
             if (_placing.count(target.internal_object()) != 0 || build.depth >= MAX_DEPTH) {
@@ -648,6 +663,7 @@ private:
     pugi::xml_node _headRoot;
     std::set<const void*> _placing;
     std::size_t _placed = 0;
+    double _pages = 0.0;
 };
 
 } // namespace

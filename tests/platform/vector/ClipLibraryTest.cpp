@@ -189,6 +189,19 @@ TEST(ClipParser, ClipsPastTheBoundsOfNestingPlacementsAndSizeFailNamingTheFile)
             EXPECT_THAT(e.what(), HasSubstr(c.fault)) << c.clip;
         }
     }
+    // Pieces each within the bound, but many of them.
+    std::string pages;
+    for (int i = 0; i < 20; ++i) {
+        pages += "<g inkscape:label=\"r" + std::to_string(i) + "\"><rect width=\"" +
+                 std::to_string(8000 - i) + "\" height=\"2000\"/></g>";
+    }
+    try {
+        platform::vector::ClipParser::parse(clip(pages), "X.svg", "X");
+        ADD_FAILURE() << "pieces of 320 million square units were accepted";
+    } catch (const std::runtime_error& e) {
+        EXPECT_THAT(e.what(), HasSubstr("X.svg: clip X.r"));
+        EXPECT_THAT(e.what(), HasSubstr("takes the pieces of the clip past 268435456 square units"));
+    }
     // Deeper than any stack could walk recursively.
     const auto repeated = [](const std::string& text, int times) {
         std::string out;
