@@ -103,6 +103,8 @@ void Sprite::render(Renderer& renderer, const RenderState& state)
     const bool axisAligned = std::abs(m.b) < SCALE_TOLERANCE && std::abs(m.c) < SCALE_TOLERANCE;
     const Smoothing smoothing = axisAligned && sameScale ? Smoothing::NONE : Smoothing::BILINEAR;
     const Rectangle view = viewOf(renderer);
+    // Opaque pixels drawn over with full opacity replace what is under them: no blending needed.
+    const bool replaces = state.blendMode == BlendMode::NORMAL && state.alpha >= 1.0;
     const Rectangle wanted = grown(view, CHUNK_MARGIN);
     const Rectangle kept = grown(view, 2.0 * CHUNK_MARGIN);
     for (Chunk& chunk : _chunks) {
@@ -122,18 +124,25 @@ void Sprite::render(Renderer& renderer, const RenderState& state)
         if (smoothing == Smoothing::NONE && m.a > 0.0 && m.d > 0.0) {
             // Drawn at the scale it was made at: a copy of its own pixels at whole pixels of the
             // target, never stretched by the rounding of its place.
-            const Rectangle pixels{std::trunc(onTarget.x) + chunk.usedX, std::trunc(onTarget.y) + chunk.usedY,
-                                   double(chunk.usedWidth), double(chunk.usedHeight)};
-            renderer.drawQuad(Matrix{}, pixels, texture, {0.0, 0.0, 1.0, 1.0}, 0xffffff, state.alpha,
-                              state.blendMode, smoothing);
+            const double x = std::trunc(onTarget.x) + chunk.usedX;
+            const double y = std::trunc(onTarget.y) + chunk.usedY;
+            const double height = chunk.usedHeight;
+            for (const Chunk::Rows& rows : chunk.rows) {
+                const Rectangle pixels{x, y + rows.top, double(chunk.usedWidth),
+                                       double(rows.bottom - rows.top)};
+                const Rectangle uv{0.0, rows.top / height, 1.0, (rows.bottom - rows.top) / height};
+                renderer.drawQuad(Matrix{}, pixels, texture, uv, 0xffffff, state.alpha,
+                                  replaces && rows.opaque ? BlendMode::NONE : state.blendMode, smoothing);
+            }
             continue;
         }
+        const bool opaque = chunk.rows.size() == 1 && chunk.rows.front().opaque;
         const double px = chunk.width / chunk.local.width;
         const double py = chunk.height / chunk.local.height;
         const Rectangle used{chunk.local.x + chunk.usedX / px, chunk.local.y + chunk.usedY / py,
                              chunk.usedWidth / px, chunk.usedHeight / py};
-        renderer.drawQuad(m, used, texture, {0.0, 0.0, 1.0, 1.0}, 0xffffff, state.alpha, state.blendMode,
-                          smoothing);
+        renderer.drawQuad(m, used, texture, {0.0, 0.0, 1.0, 1.0}, 0xffffff, state.alpha,
+                          replaces && opaque ? BlendMode::NONE : state.blendMode, smoothing);
     }
 }
 
@@ -260,6 +269,20 @@ void Sprite::makeChunk(Renderer& renderer, Chunk& chunk)
     chunk.usedY = top;
     chunk.usedWidth = right - left;
     chunk.usedHeight = bottom - top;
+    chunk.rows.clear();
+    for (int y = top; y < bottom; y += OPAQUE_BAND) {
+        const int end = std::min(bottom, y + OPAQUE_BAND);
+        bool opaque = true;
+        for (int r = y; r < end && opaque; ++r) {
+            const Uint32* row = pixels.data() + static_cast<std::size_t>(r) * w;
+            opaque = std::all_of(row + left, row + right, [](Uint32 p) { return (p >> 24) == 255; });
+        }
+        if (!chunk.rows.empty() && chunk.rows.back().opaque == opaque) {
+            chunk.rows.back().bottom = end - top;
+        } else {
+            chunk.rows.push_back({y - top, end - top, opaque});
+        }
+    }
     SDL_Texture* cache = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                            chunk.usedWidth, chunk.usedHeight);
     if (cache == nullptr) {

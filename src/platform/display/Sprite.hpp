@@ -31,6 +31,9 @@ public:
     static constexpr long long EAGER_PIXELS = 2048LL * 2048LL;
     // How far outside the view a chunk of a large cache is made, pixels of the render target.
     static constexpr int CHUNK_MARGIN = 256;
+    // Rows of a chunk whose opacity is told together: a run of opaque rows is copied without
+    // blending, and a band this high is small enough to find most of a mostly opaque layer.
+    static constexpr int OPAQUE_BAND = 8;
 
     // Display objects live in std::shared_ptr (std::make_shared<Sprite>()).
     Sprite() = default;
@@ -65,6 +68,14 @@ private:
         int usedY = 0;
         int usedWidth = 0;
         int usedHeight = 0;
+        // That part's rows in runs, each opaque all through or not: an opaque run drawn with full
+        // opacity replaces what is under it and is copied without blending.
+        struct Rows {
+            int top = 0;
+            int bottom = 0;
+            bool opaque = false;
+        };
+        std::vector<Rows> rows;
         GpuTexture texture;
         bool made = false;
     };

@@ -5,6 +5,8 @@
 #include "platform/display/Sprite.hpp"
 #include "support/HeadlessHarness.hpp"
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -56,7 +58,9 @@ TEST(SpriteCache, ASpriteWiderThanAChunkIsMadeWholeAndDrawsTheSame)
     EXPECT_EQ(sprite->cachedChunks(), 3);
     h.runtime().renderer().resetDrawCalls();
     h.step();
-    EXPECT_EQ(h.runtime().renderer().drawCalls(), 2) << "the chunk out of view is not drawn";
+    // Two chunks in view, each in two runs of rows: the stripes' ragged top, blended, and the
+    // opaque rest, copied. The chunk out of view is not drawn.
+    EXPECT_EQ(h.runtime().renderer().drawCalls(), 4);
 
     // The whole look is frozen at the first draw, the chunk out of view included.
     const auto before = h.pixels();
@@ -129,4 +133,35 @@ TEST(SpriteCache, TheFirstFrameAtANewScaleIsAlreadyACopyOfTheCache)
     const auto first = h.pixels();
     h.step();
     EXPECT_EQ(h.pixels(), first);
+}
+
+TEST(SpriteCache, OpaqueRowsReplaceWhatIsUnderThemAndTheRestBlends)
+{
+    // Over a white stage: a flattened sprite whose top rows are half transparent and whose lower
+    // rows are opaque, drawn at full opacity and then faded. Copied or blended, each row shows as
+    // the sprite drawn child by child shows it.
+    HeadlessHarness h;
+    h.stage().setColor(0xffffff);
+    auto sprite = std::make_shared<Sprite>();
+    auto glass = std::make_shared<Quad>(200, 40, 0x2040c0);
+    glass->setAlpha(0.5);
+    auto wall = std::make_shared<Quad>(200, 60, 0xc04020);
+    wall->setY(40);
+    sprite->addChild(glass);
+    sprite->addChild(wall);
+    sprite->setX(30);
+    sprite->setY(20);
+    h.stage().addChild(sprite);
+    for (const double alpha : {1.0, 0.6}) {
+        sprite->setAlpha(alpha);
+        const auto [plain, flat] = bothWays(h, *sprite);
+        int worst = 0;
+        for (std::size_t i = 0; i < flat.size(); ++i) {
+            for (const int shift : {0, 8, 16}) {
+                worst = std::max(worst,
+                                 std::abs(int((plain[i] >> shift) & 0xff) - int((flat[i] >> shift) & 0xff)));
+            }
+        }
+        EXPECT_LE(worst, 2) << "alpha " << alpha << ": largest channel difference";
+    }
 }
