@@ -7,7 +7,7 @@ packages=(
   # toolchain
   build-essential cmake pkg-config git clang-format
   # runtime libraries
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev
   libbox2d-dev libpugixml-dev zlib1g-dev nettle-dev nlohmann-json3-dev
   librsvg2-dev libcairo2-dev librsvg2-bin
   # asset pipeline (sound encoding, fonts)

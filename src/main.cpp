@@ -9,6 +9,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <string_view>
 
 namespace {
 
@@ -25,11 +26,24 @@ std::filesystem::path assetFolder()
     return TOVI_ASSET_DIR;
 }
 
+// "--first-frame": the app starts, presents its first frame (the main menu) and ends, so that the
+// start-up of the whole process can be timed from outside (hyperfine, perf stat).
+bool firstFrameOnly(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--first-frame") {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
-int main(int /*argc*/, char** /*argv*/)
+int main(int argc, char** argv)
 {
     try {
+        const bool firstFrame = firstFrameOnly(argc, argv);
         platform::RuntimeOptions options;
         options.window.width = WINDOW_WIDTH;
         options.window.height = WINDOW_HEIGHT;
@@ -41,8 +55,12 @@ int main(int /*argc*/, char** /*argv*/)
         const auto layer = platform::vector::VectorLayer::install(runtime, assets / "clips");
         const auto main =
             game::Main::create({runtime, std::move(device), layer, assets, nullptr, &std::cerr});
-        // Until the back key on the main menu, or the window is closed.
-        runtime.run();
+        if (firstFrame) {
+            runtime.step();
+        } else {
+            // Until the back key on the main menu, or the window is closed.
+            runtime.run();
+        }
         main->dispose();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tovi-dedavuvu: %s\n", e.what());
