@@ -4,6 +4,10 @@
 // TOVI_ASSETS names the built asset folder.
 //   BM_StageBuild/N     JuegoScene::create and init of stage N, its textures loaded afresh (as after a
 //                       scene switch, which empties the texture cache), then its teardown (not timed).
+//                       The pictures' pixels are decoded on other cores meanwhile.
+//   BM_StageFirstFrame/N  the same build, then the scene's first whole frame drawn: how long the
+//                       loading clip stands before the stage shows, the decode of every picture that
+//                       frame draws included (the sheets of monsters still asleep go on decoding).
 //   BM_PlaySceneUpdate  the scene's own frame (physics, camera, touch controls, the three lists,
 //                       the fall check, the map's streaming), without drawing.
 //   BM_PlaySceneFrame   one whole headless frame (offscreen window, software renderer, 800 × 600)
@@ -132,6 +136,24 @@ void BM_StageBuild(benchmark::State& state)
     state.SetLabel("stage " + std::to_string(stage));
 }
 
+void BM_StageFirstFrame(benchmark::State& state)
+{
+    if (!BenchGame::ready(state)) {
+        return;
+    }
+    Game game;
+    const int stage = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        auto scene = game.build(stage);
+        game.step();
+        benchmark::DoNotOptimize(scene->componentsCollection.size());
+        state.PauseTiming();
+        game.teardown();
+        state.ResumeTiming();
+    }
+    state.SetLabel("stage " + std::to_string(stage));
+}
+
 // Stage 1 in play, each timed iteration one frame of the player's part as frame(game, scene) makes it.
 template <class Frame> void jugar(benchmark::State& state, Frame frame)
 {
@@ -165,5 +187,6 @@ void BM_PlaySceneFrame(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_StageBuild)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StageFirstFrame)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlaySceneUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlaySceneFrame)->Unit(benchmark::kMillisecond);
