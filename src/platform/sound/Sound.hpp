@@ -9,7 +9,8 @@ namespace platform {
 
 class SoundChannel;
 
-// A loaded sound, decoded in memory, that can be played any number of times at once.
+// A loaded sound, decoded in memory or as it plays, that can be played any number of times at
+// once.
 class Sound {
 public:
     // A loop count this large (or larger) loops until the channel is stopped.
