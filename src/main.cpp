@@ -26,8 +26,8 @@ std::filesystem::path assetFolder()
     return TOVI_ASSET_DIR;
 }
 
-// "--first-frame": the app starts, presents its first frame (the main menu) and ends, so that the
-// start-up of the whole process can be timed from outside (hyperfine, perf stat).
+// "--first-frame": the app starts, presents its first frame (the main menu) and ends at once, so
+// that the start-up of the whole process can be timed from outside (hyperfine, perf stat).
 bool firstFrameOnly(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
@@ -57,6 +57,10 @@ int main(int argc, char** argv)
             game::Main::create({runtime, std::move(device), layer, assets, nullptr, &std::cerr});
         if (firstFrame) {
             runtime.step();
+            // What is timed is the start-up: the teardown (the audio thread's last buffer, the
+            // window) is left to the system. The progress record is already on disk.
+            std::fflush(nullptr);
+            std::_Exit(0);
         } else {
             // Until the back key on the main menu, or the window is closed.
             runtime.run();

@@ -1,6 +1,6 @@
 #include "platform/display/ConcreteTexture.hpp"
 
-#include "platform/display/PendingPicture.hpp"
+#include "platform/core/Deferred.hpp"
 #include "platform/display/Renderer.hpp"
 
 #include <stdexcept>
@@ -54,7 +54,12 @@ ConcreteTexture::ConcreteTexture(SDL_Surface* surface, double scale, std::string
     _height = _surface->h;
 }
 
-ConcreteTexture::ConcreteTexture(std::shared_ptr<PendingPicture> pending, int width, int height,
+void ConcreteTexture::FreeSurface::operator()(SDL_Surface* surface) const
+{
+    SDL_FreeSurface(surface);
+}
+
+ConcreteTexture::ConcreteTexture(std::shared_ptr<Deferred<Pixels>> pending, int width, int height,
                                  Reload reload, double scale, std::string origin)
     : _pending(std::move(pending)), _reload(std::move(reload)), _scale(scale > 0.0 ? scale : 1.0),
       _origin(std::move(origin)), _width(width), _height(height)
@@ -95,19 +100,18 @@ void ConcreteTexture::fetchPixels()
     if (_surface != nullptr) {
         return;
     }
-    SDL_Surface* fetched = nullptr;
+    Pixels fetched;
     if (_pending) {
-        const std::shared_ptr<PendingPicture> pending = std::move(_pending);
+        const std::shared_ptr<Deferred<Pixels>> pending = std::move(_pending);
         fetched = pending->take();
     } else {
         fetched = _reload();
     }
     if (fetched->w != _width || fetched->h != _height) {
-        SDL_FreeSurface(fetched);
         throw std::runtime_error("cannot load texture \"" + _origin +
                                  "\": its size changed since it was read");
     }
-    _surface = fetched;
+    _surface = fetched.release();
 }
 
 SDL_Texture* ConcreteTexture::gpuTexture(Renderer& renderer)

@@ -12,26 +12,30 @@ struct SDL_Texture;
 
 namespace platform {
 
-class PendingPicture;
+template <class T> class Deferred;
 
 // A texture that owns its pixels. Its size is known at once, so textures, atlases, clips and
 // bounds work without a window; the pixels go to the GPU at the first draw, in the renderer's own
 // pixel format, so that drawing them needs no conversion.
 //
-// A picture from a file is decoded on another core meanwhile (PendingPicture), and its pixels
+// A picture from a file is decoded on another core meanwhile (Deferred), and its pixels
 // leave memory once they are on the GPU: should another renderer need them, they are decoded
 // again from the file. Pixels made in memory stay with the texture.
 class ConcreteTexture final : public Texture {
 public:
-    // Gives the pixels of a file again, as a surface the caller owns; throws std::runtime_error
-    // naming the file when it cannot.
-    using Reload = std::function<SDL_Surface*()>;
+    struct FreeSurface {
+        void operator()(SDL_Surface* surface) const;
+    };
+    // Decoded pixels.
+    using Pixels = std::unique_ptr<SDL_Surface, FreeSurface>;
+    // Gives the pixels of a file again; throws std::runtime_error naming the file when it cannot.
+    using Reload = std::function<Pixels()>;
 
     // Takes ownership of surface (not null), kept for the texture's life. scale: pixels per point.
     ConcreteTexture(SDL_Surface* surface, double scale, std::string origin = {});
     // The pixels of a file being decoded, width × height of them; reload gives them again after
     // they have left memory. scale: pixels per point.
-    ConcreteTexture(std::shared_ptr<PendingPicture> pending, int width, int height, Reload reload,
+    ConcreteTexture(std::shared_ptr<Deferred<Pixels>> pending, int width, int height, Reload reload,
                     double scale, std::string origin);
     ~ConcreteTexture() override;
 
@@ -62,7 +66,7 @@ private:
     void fetchPixels();
 
     SDL_Surface* _surface = nullptr;
-    std::shared_ptr<PendingPicture> _pending;
+    std::shared_ptr<Deferred<Pixels>> _pending;
     Reload _reload;
     double _scale;
     std::string _origin;

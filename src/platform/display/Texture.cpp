@@ -1,7 +1,7 @@
 #include "platform/display/Texture.hpp"
 
+#include "platform/core/Deferred.hpp"
 #include "platform/display/ConcreteTexture.hpp"
-#include "platform/display/PendingPicture.hpp"
 #include "platform/display/PngPicture.hpp"
 #include "platform/display/SubTexture.hpp"
 
@@ -53,8 +53,10 @@ std::shared_ptr<Texture> Texture::fromFile(const std::string& path, double scale
         return std::make_shared<ConcreteTexture>(decodeHere(bytes, path), scale, path);
     }
     const PngPicture::Size size = PngPicture::readSize(bytes, path);
-    ConcreteTexture::Reload reload = [path] { return PngPicture::decode(readBytes(path), path); };
-    return std::make_shared<ConcreteTexture>(PendingPicture::start(std::move(bytes), path), size.width,
+    using Pixels = ConcreteTexture::Pixels;
+    auto decode = [bytes = std::move(bytes), path] { return Pixels(PngPicture::decode(bytes, path)); };
+    ConcreteTexture::Reload reload = [path] { return Pixels(PngPicture::decode(readBytes(path), path)); };
+    return std::make_shared<ConcreteTexture>(Deferred<Pixels>::start(std::move(decode)), size.width,
                                              size.height, std::move(reload), scale, path);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/sound/SdlSoundSystem.hpp"
 
+#include "platform/core/Deferred.hpp"
 #include "platform/sound/SdlMixer.hpp"
 #include "platform/sound/SdlSound.hpp"
 #include "platform/sound/SdlStreamedSound.hpp"
@@ -35,26 +36,9 @@ SdlSoundSystem::SdlSoundSystem(const SdlSoundOptions& options) : _mixer(std::mak
 
 SdlSoundSystem::~SdlSoundSystem() = default;
 
-std::shared_ptr<Sound> SdlSoundSystem::load(const std::filesystem::path& file)
-{
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
-        throw SoundError("sound file " + file.string() + ": not found");
-    }
-    const std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk(Mix_LoadWAV(file.c_str()));
-    if (!chunk) {
-        throw SoundError("sound file " + file.string() + ": cannot be decoded: " + Mix_GetError());
-    }
-    const std::size_t bytes = chunk->alen - chunk->alen % kFrameBytes;
-    if (bytes == 0) {
-        throw SoundError("sound file " + file.string() + ": holds no samples");
-    }
-    // Copied out of SDL_mixer's chunk so that the samples' life is ours alone.
-    auto samples = std::make_shared<const std::vector<std::uint8_t>>(chunk->abuf, chunk->abuf + bytes);
-    return std::make_shared<SdlSound>(_mixer, std::move(samples), _mixer->frequency());
-}
+namespace {
 
-std::shared_ptr<Sound> SdlSoundSystem::loadStreamed(const std::filesystem::path& file)
+std::shared_ptr<std::vector<std::uint8_t>> readFile(const std::filesystem::path& file)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) {
@@ -67,15 +51,73 @@ std::shared_ptr<Sound> SdlSoundSystem::loadStreamed(const std::filesystem::path&
         !in.read(reinterpret_cast<char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()))) {
         throw SoundError("sound file " + file.string() + ": cannot be read");
     }
-    double lengthMs = 0.0;
+    return bytes;
+}
+
+// The stream of an Ogg Vorbis file, or none for any other file (or a broken one, which
+// SDL_mixer then reports).
+std::unique_ptr<VorbisStream> openStream(std::shared_ptr<const std::vector<std::uint8_t>> bytes,
+                                         const std::filesystem::path& file, int frequency)
+{
     try {
-        lengthMs = VorbisStream(bytes, _mixer->frequency(), file.string()).length();
+        return std::make_unique<VorbisStream>(std::move(bytes), frequency, file.string());
     } catch (const SoundError&) {
-        // Not a stream this system decodes as it plays (another format, or a broken file, which
-        // load reports).
+        return nullptr;
+    }
+}
+
+} // namespace
+
+std::shared_ptr<Sound> SdlSoundSystem::load(const std::filesystem::path& file)
+{
+    const auto bytes = readFile(file);
+    if (std::shared_ptr<VorbisStream> stream = openStream(bytes, file, _mixer->frequency())) {
+        // Decoded on another core meanwhile: the game makes all its effects at start-up.
+        const double lengthMs = stream->length();
+        const int frequency = _mixer->frequency();
+        auto decode = [stream, file, frequency]() -> std::shared_ptr<const SdlSound::Samples> {
+            constexpr std::size_t kPiece = 4096;
+            auto samples = std::make_shared<SdlSound::Samples>();
+            samples->reserve(static_cast<std::size_t>(stream->length() * frequency / 1000.0 + kPiece) *
+                             kFrameBytes);
+            std::vector<std::int16_t> piece(kPiece * 2);
+            std::size_t got = kPiece;
+            while (got == kPiece) {
+                got = stream->read(piece.data(), kPiece);
+                const auto* decoded = reinterpret_cast<const std::uint8_t*>(piece.data());
+                samples->insert(samples->end(), decoded, decoded + got * kFrameBytes);
+            }
+            if (samples->empty()) {
+                throw SoundError("sound file " + file.string() + ": holds no samples");
+            }
+            return samples;
+        };
+        return std::make_shared<SdlSound>(_mixer,
+                                          Deferred<std::shared_ptr<const SdlSound::Samples>>::start(decode),
+                                          lengthMs, _mixer->frequency());
+    }
+    const std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk(
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1));
+    if (!chunk) {
+        throw SoundError("sound file " + file.string() + ": cannot be decoded: " + Mix_GetError());
+    }
+    const std::size_t size = chunk->alen - chunk->alen % kFrameBytes;
+    if (size == 0) {
+        throw SoundError("sound file " + file.string() + ": holds no samples");
+    }
+    // Copied out of SDL_mixer's chunk so that the samples' life is ours alone.
+    auto samples = std::make_shared<const std::vector<std::uint8_t>>(chunk->abuf, chunk->abuf + size);
+    return std::make_shared<SdlSound>(_mixer, std::move(samples), _mixer->frequency());
+}
+
+std::shared_ptr<Sound> SdlSoundSystem::loadStreamed(const std::filesystem::path& file)
+{
+    auto bytes = readFile(file);
+    const std::unique_ptr<VorbisStream> stream = openStream(bytes, file, _mixer->frequency());
+    if (!stream) {
         return load(file);
     }
-    return std::make_shared<SdlStreamedSound>(_mixer, std::move(bytes), lengthMs, file.string());
+    return std::make_shared<SdlStreamedSound>(_mixer, std::move(bytes), stream->length(), file.string());
 }
 
 void SdlSoundSystem::pump()

@@ -9,8 +9,9 @@ namespace platform {
 
 class SdlMixer;
 
-// Sound over SDL_mixer. A sound is decoded whole on load, or, loaded as streamed, decoded as it
-// plays (Ogg Vorbis files); either plays on one of a fixed number of mixer channels. Completions are recorded
+// Sound over SDL_mixer. A sound is decoded whole, an Ogg Vorbis file on another core while the
+// app goes on (its first play waits for it), or, loaded as streamed, decoded as it plays; either
+// plays on one of a fixed number of mixer channels. Completions are recorded
 // on the audio thread and delivered by pump(). Only one may exist at a time; sounds and channels may outlive
 // it, and then do nothing.
 class SdlSoundSystem final : public SoundSystem {

@@ -16,7 +16,9 @@ public:
     virtual ~SoundSystem() = default;
 
     // Decodes a whole sound file (Ogg Vorbis or WAV). Throws SoundError naming the file and
-    // the fault when it is missing or cannot be decoded.
+    // the fault when it is missing or cannot be decoded. A system may decode beside the main
+    // thread once the file's headers are read: data behind sound headers that holds no samples
+    // at all is then reported by the first play, with the same error.
     virtual std::shared_ptr<Sound> load(const std::filesystem::path& file) = 0;
     // A long sound (music) that may be decoded while it plays instead of at once, which takes
     // little time and memory; it plays as load's sound would. The same checks and errors as load.

@@ -1,6 +1,4 @@
-#include "platform/display/DecodeWorkers.hpp"
-
-#include "platform/display/PendingPicture.hpp"
+#include "platform/core/WorkerThreads.hpp"
 
 #include <algorithm>
 #include <condition_variable>
@@ -38,11 +36,11 @@ public:
 
     unsigned size() const { return static_cast<unsigned>(_threads.size()); }
 
-    void push(std::weak_ptr<PendingPicture> picture)
+    void push(std::weak_ptr<QueuedWork> work)
     {
         {
             const std::lock_guard lock(_mutex);
-            _queue.push_back(std::move(picture));
+            _queue.push_back(std::move(work));
         }
         _wake.notify_one();
     }
@@ -51,7 +49,7 @@ private:
     void work()
     {
         for (;;) {
-            std::weak_ptr<PendingPicture> next;
+            std::weak_ptr<QueuedWork> next;
             {
                 std::unique_lock lock(_mutex);
                 _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
@@ -61,15 +59,15 @@ private:
                 next = std::move(_queue.front());
                 _queue.pop_front();
             }
-            if (const auto picture = next.lock()) {
-                picture->runQueued();
+            if (const auto work = next.lock()) {
+                work->runQueued();
             }
         }
     }
 
     std::mutex _mutex;
     std::condition_variable _wake;
-    std::deque<std::weak_ptr<PendingPicture>> _queue;
+    std::deque<std::weak_ptr<QueuedWork>> _queue;
     bool _stopping = false;
     std::vector<std::thread> _threads;
 };
@@ -77,23 +75,23 @@ private:
 Pool& pool()
 {
     static Pool instance(
-        std::min(DecodeWorkers::MAX_THREADS, std::max(1U, std::thread::hardware_concurrency()) - 1));
+        std::min(WorkerThreads::MAX_THREADS, std::max(1U, std::thread::hardware_concurrency()) - 1));
     return instance;
 }
 
 } // namespace
 
-bool DecodeWorkers::queue(std::weak_ptr<PendingPicture> picture)
+bool WorkerThreads::queue(std::weak_ptr<QueuedWork> work)
 {
     Pool& p = pool();
     if (p.size() == 0) {
         return false;
     }
-    p.push(std::move(picture));
+    p.push(std::move(work));
     return true;
 }
 
-unsigned DecodeWorkers::threads()
+unsigned WorkerThreads::count()
 {
     return pool().size();
 }
