@@ -119,7 +119,9 @@ int keepPlaying(benchmark::State& state, game::JuegoScene& scene, int frame)
     return 0;
 }
 
-void BM_StageBuild(benchmark::State& state)
+// Stage N built and torn down (not timed) each iteration; with firstFrame, its first frame drawn
+// too.
+void buildStage(benchmark::State& state, bool firstFrame)
 {
     if (!BenchGame::ready(state)) {
         return;
@@ -128,6 +130,9 @@ void BM_StageBuild(benchmark::State& state)
     const int stage = static_cast<int>(state.range(0));
     for (auto _ : state) {
         auto scene = game.build(stage);
+        if (firstFrame) {
+            game.step();
+        }
         benchmark::DoNotOptimize(scene->componentsCollection.size());
         state.PauseTiming();
         game.teardown();
@@ -136,22 +141,14 @@ void BM_StageBuild(benchmark::State& state)
     state.SetLabel("stage " + std::to_string(stage));
 }
 
+void BM_StageBuild(benchmark::State& state)
+{
+    buildStage(state, false);
+}
+
 void BM_StageFirstFrame(benchmark::State& state)
 {
-    if (!BenchGame::ready(state)) {
-        return;
-    }
-    Game game;
-    const int stage = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        auto scene = game.build(stage);
-        game.step();
-        benchmark::DoNotOptimize(scene->componentsCollection.size());
-        state.PauseTiming();
-        game.teardown();
-        state.ResumeTiming();
-    }
-    state.SetLabel("stage " + std::to_string(stage));
+    buildStage(state, true);
 }
 
 // Stage 1 in play, each timed iteration one frame of the player's part as frame(game, scene) makes it.

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <memory>
 #include <stdexcept>
@@ -126,16 +125,6 @@ std::vector<std::uint32_t> argbOf(SDL_Surface* surface)
     return out;
 }
 
-std::string messageOf(const std::function<void()>& fn)
-{
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
-
 // An opaque PNG of 900 × 700 pixels of 0xff336699, so that what is drawn does not depend on blending.
 std::string writeSheet(const TempDir& dir, const std::string& name)
 {
@@ -246,8 +235,14 @@ TEST(TextureLoading, DataThatCannotBeDecodedFailsAtTheFirstDrawNamingTheFile)
         const std::string path = dir.write(name, bytes);
         const auto texture = Texture::fromFile(path);
         EXPECT_EQ(texture->root().pixelWidth(), 900);
-        const std::string message = messageOf([&] { texture->root().gpuTexture(h.runtime().renderer()); });
-        EXPECT_NE(message.find(std::string(name) + "\": not a readable image"), std::string::npos) << message;
+        try {
+            texture->root().gpuTexture(h.runtime().renderer());
+            ADD_FAILURE() << "drew pixels that cannot be decoded";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string(name) + "\": not a readable image"),
+                      std::string::npos)
+                << e.what();
+        }
     }
 }
 
