@@ -3,6 +3,7 @@
 #include "platform/core/Deferred.hpp"
 #include "platform/sound/SdlMixer.hpp"
 #include "platform/sound/SdlSoundChannel.hpp"
+#include "platform/sound/SoundError.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -48,7 +49,13 @@ std::shared_ptr<SoundChannel> SdlSound::start(double startMs, int loops, const S
     }
     if (_pending) {
         const auto pending = std::move(_pending);
-        _samples = pending->take();
+        try {
+            _samples = pending->take();
+        } catch (const SoundError&) {
+            // Told once; later plays have nothing to play and end at the next pump.
+            _samples = std::make_shared<const Samples>();
+            throw;
+        }
     }
     const std::size_t frames = _samples->size() / kFrameBytes;
     const double wanted = std::isnan(startMs) ? 0.0 : std::max(0.0, startMs * _frequency / 1000.0);
