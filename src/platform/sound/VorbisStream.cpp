@@ -27,6 +27,9 @@ std::size_t VorbisStream::readSource(void* out, std::size_t size, std::size_t co
     }
     const std::size_t left = s->file->size() - s->at;
     const std::size_t items = std::min(count, left / size);
+    if (items == 0) {
+        return 0;
+    }
     std::memcpy(out, s->file->data() + s->at, items * size);
     s->at += items * size;
     return items;
