@@ -1,5 +1,6 @@
 #include "platform/display/PngPicture.hpp"
 
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -45,7 +46,12 @@ void readBytes(png_structp png, png_bytep out, png_size_t count)
 struct Header {
     png_uint_32 width = 0;
     png_uint_32 height = 0;
+    // Bits of one pixel as stored: bit depth times channels.
+    int pixelBits = 0;
 };
+
+// At most this many pixels: a picture of more would take over a gigabyte once decoded.
+constexpr double MAX_PIXELS = 268435456.0;
 
 // Reads up to the image data; with rows given, also sets up the 32-bit BGRA transforms and reads
 // every row into them. False, with reading.fault set, when libpng fails.
@@ -73,6 +79,7 @@ bool readPicture(Reading& reading, Header& header, png_bytep* rows, std::size_t 
     png_read_info(png, info);
     header.width = png_get_image_width(png, info);
     header.height = png_get_image_height(png, info);
+    header.pixelBits = png_get_bit_depth(png, info) * png_get_channels(png, info);
     if (rows != nullptr) {
         const png_byte colorType = png_get_color_type(png, info);
         png_set_strip_16(png);
@@ -97,7 +104,7 @@ bool readPicture(Reading& reading, Header& header, png_bytep* rows, std::size_t 
     return true;
 }
 
-[[noreturn]] void fail(const std::string& origin, const char* why)
+[[noreturn]] void fail(const std::string& origin, const std::string& why)
 {
     throw std::runtime_error("cannot load texture \"" + origin + "\": not a readable image (" + why + ")");
 }
@@ -118,9 +125,17 @@ PngPicture::Size PngPicture::readSize(const std::vector<unsigned char>& bytes, c
     if (!readPicture(reading, header, nullptr, 0)) {
         fail(origin, reading.fault);
     }
-    if (header.width > static_cast<png_uint_32>(SDL_MAX_SINT32 / 4) ||
-        header.height > static_cast<png_uint_32>(SDL_MAX_SINT32)) {
-        fail(origin, "too large");
+    const double pixels = static_cast<double>(header.width) * static_cast<double>(header.height);
+    if (pixels > MAX_PIXELS) {
+        fail(origin, "too large: " + std::to_string(header.width) + " x " + std::to_string(header.height) +
+                         " pixels");
+    }
+    // Deflate packs at most 1032 bytes into one: a file too short to hold its rows even at that
+    // rate is cut short or lies about its size, and is refused before its pixels are allocated.
+    const double rowBytes = std::ceil(static_cast<double>(header.width) * header.pixelBits / 8.0) + 1.0;
+    if (rowBytes * static_cast<double>(header.height) > static_cast<double>(bytes.size()) * 1032.0) {
+        fail(origin, "the file is too short for " + std::to_string(header.width) + " x " +
+                         std::to_string(header.height) + " pixels");
     }
     return {static_cast<int>(header.width), static_cast<int>(header.height)};
 }

@@ -22,7 +22,8 @@ public:
     // True when bytes start with the PNG signature.
     static bool isPng(const std::vector<unsigned char>& bytes);
     // Reads the header only. Throws std::runtime_error naming origin and the fault when it is
-    // not a PNG header libpng accepts.
+    // not a PNG header libpng accepts, when the picture has over 2^28 pixels (a gigabyte once
+    // decoded), or when the file is too short to hold that many pixels however well compressed.
     static Size readSize(const std::vector<unsigned char>& bytes, const std::string& origin);
     // Decodes the whole picture into a new surface (the caller frees it) of 32-bit ARGB pixels
     // (SDL_PIXELFORMAT_BGRA32: B, G, R, A in memory), whatever the file's colour type: palettes and

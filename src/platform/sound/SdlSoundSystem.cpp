@@ -74,12 +74,9 @@ std::shared_ptr<Sound> SdlSoundSystem::load(const std::filesystem::path& file)
     if (std::shared_ptr<VorbisStream> stream = openStream(bytes, file, _mixer->frequency())) {
         // Decoded on another core meanwhile: the game makes all its effects at start-up.
         const double lengthMs = stream->length();
-        const int frequency = _mixer->frequency();
-        auto decode = [stream, file, frequency]() -> std::shared_ptr<const SdlSound::Samples> {
+        auto decode = [stream, file]() -> std::shared_ptr<const SdlSound::Samples> {
             constexpr std::size_t kPiece = 4096;
             auto samples = std::make_shared<SdlSound::Samples>();
-            samples->reserve(static_cast<std::size_t>(stream->length() * frequency / 1000.0 + kPiece) *
-                             kFrameBytes);
             std::vector<std::int16_t> piece(kPiece * 2);
             std::size_t got = kPiece;
             while (got == kPiece) {

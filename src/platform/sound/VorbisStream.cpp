@@ -62,27 +62,27 @@ VorbisStream::VorbisStream(std::shared_ptr<const Bytes> file, int deviceRate, co
 {
     _source.file = std::move(file);
     const ov_callbacks callbacks{readSource, seekSource, nullptr, tellSource};
-    if (ov_open_callbacks(&_source, &_file, nullptr, 0, callbacks) != 0) {
+    if (ov_open_callbacks(&_source, &_decoder.file, nullptr, 0, callbacks) != 0) {
         throw SoundError("sound file " + origin + ": not an Ogg Vorbis stream");
     }
-    _open = true;
-    const vorbis_info* first = ov_info(&_file, 0);
-    const ogg_int64_t frames = ov_pcm_total(&_file, -1);
+    _decoder.open = true;
+    const vorbis_info* first = ov_info(&_decoder.file, 0);
+    const ogg_int64_t frames = ov_pcm_total(&_decoder.file, -1);
     if (first == nullptr || frames <= 0) {
         throw SoundError("sound file " + origin + ": holds no samples");
     }
     _channels = first->channels;
     _rate = first->rate;
-    for (int link = 1; link < ov_streams(&_file); ++link) {
-        const vorbis_info* other = ov_info(&_file, link);
+    for (int link = 1; link < ov_streams(&_decoder.file); ++link) {
+        const vorbis_info* other = ov_info(&_decoder.file, link);
         if (other == nullptr || other->channels != _channels || other->rate != _rate) {
             throw SoundError("sound file " + origin + ": its parts change the sample rate or the speakers");
         }
     }
     _lengthMs = static_cast<double>(frames) * 1000.0 / static_cast<double>(_rate);
     if (_channels != 2 || _rate != deviceRate) {
-        _convert = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(std::clamp(_channels, 0, 255)),
-                                      static_cast<int>(_rate), AUDIO_S16SYS, 2, deviceRate);
+        _convert.reset(SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(std::clamp(_channels, 0, 255)),
+                                          static_cast<int>(_rate), AUDIO_S16SYS, 2, deviceRate));
         if (_convert == nullptr) {
             throw SoundError("sound file " + origin +
                              ": cannot be converted to the device: " + SDL_GetError());
@@ -91,14 +91,18 @@ VorbisStream::VorbisStream(std::shared_ptr<const Bytes> file, int deviceRate, co
     }
 }
 
-VorbisStream::~VorbisStream()
+VorbisStream::~VorbisStream() = default;
+
+VorbisStream::Decoder::~Decoder()
 {
-    if (_convert != nullptr) {
-        SDL_FreeAudioStream(_convert);
+    if (open) {
+        ov_clear(&file);
     }
-    if (_open) {
-        ov_clear(&_file);
-    }
+}
+
+void VorbisStream::FreeAudioStream::operator()(SDL_AudioStream* stream) const
+{
+    SDL_FreeAudioStream(stream);
 }
 
 double VorbisStream::position() const
@@ -108,15 +112,15 @@ double VorbisStream::position() const
 
 bool VorbisStream::seek(double ms)
 {
-    const ogg_int64_t total = ov_pcm_total(&_file, -1);
+    const ogg_int64_t total = ov_pcm_total(&_decoder.file, -1);
     const double wanted = std::isnan(ms) ? 0.0 : ms * static_cast<double>(_rate) / 1000.0;
     const ogg_int64_t frame =
         std::clamp<ogg_int64_t>(std::llround(std::clamp(wanted, 0.0, 9.0e18)), 0, total);
-    if (ov_pcm_seek(&_file, frame) != 0) {
+    if (ov_pcm_seek(&_decoder.file, frame) != 0) {
         return false;
     }
     if (_convert != nullptr) {
-        SDL_AudioStreamClear(_convert);
+        SDL_AudioStreamClear(_convert.get());
     }
     _flushed = false;
     _segmentMs = static_cast<double>(frame) * 1000.0 / static_cast<double>(_rate);
@@ -128,15 +132,15 @@ bool VorbisStream::decodeMore()
 {
     for (;;) {
         int link = 0;
-        const long got =
-            ov_read(&_file, reinterpret_cast<char*>(_pcm.data()), kDecodeBytes, kBigEndian, 2, 1, &link);
+        const long got = ov_read(&_decoder.file, reinterpret_cast<char*>(_pcm.data()), kDecodeBytes,
+                                 kBigEndian, 2, 1, &link);
         if (got == OV_HOLE) {
             continue;
         }
         if (got <= 0) {
             return false;
         }
-        if (SDL_AudioStreamPut(_convert, _pcm.data(), static_cast<int>(got)) != 0) {
+        if (SDL_AudioStreamPut(_convert.get(), _pcm.data(), static_cast<int>(got)) != 0) {
             return false;
         }
         return true;
@@ -152,7 +156,7 @@ std::size_t VorbisStream::read(std::int16_t* out, std::size_t frames)
         if (_convert == nullptr) {
             int link = 0;
             const long got =
-                ov_read(&_file, at, static_cast<int>(std::min<std::size_t>(wantedBytes, 1U << 30)),
+                ov_read(&_decoder.file, at, static_cast<int>(std::min<std::size_t>(wantedBytes, 1U << 30)),
                         kBigEndian, 2, 1, &link);
             if (got == OV_HOLE) {
                 continue;
@@ -163,8 +167,8 @@ std::size_t VorbisStream::read(std::int16_t* out, std::size_t frames)
             done += static_cast<std::size_t>(got) / kFrameBytes;
             continue;
         }
-        const int got =
-            SDL_AudioStreamGet(_convert, at, static_cast<int>(std::min<std::size_t>(wantedBytes, 1U << 30)));
+        const int got = SDL_AudioStreamGet(_convert.get(), at,
+                                           static_cast<int>(std::min<std::size_t>(wantedBytes, 1U << 30)));
         if (got < 0) {
             break;
         }
@@ -176,7 +180,7 @@ std::size_t VorbisStream::read(std::int16_t* out, std::size_t frames)
             break;
         }
         if (!decodeMore()) {
-            SDL_AudioStreamFlush(_convert);
+            SDL_AudioStreamFlush(_convert.get());
             _flushed = true;
         }
     }

@@ -49,15 +49,27 @@ private:
     static int seekSource(void* source, ogg_int64_t offset, int whence);
     static long tellSource(void* source);
 
+    // Closed with the stream, also when the constructor fails past opening it.
+    struct Decoder {
+        Decoder() = default;
+        Decoder(const Decoder&) = delete;
+        Decoder& operator=(const Decoder&) = delete;
+        ~Decoder();
+        OggVorbis_File file{};
+        bool open = false;
+    };
+    struct FreeAudioStream {
+        void operator()(SDL_AudioStream* stream) const;
+    };
+
     Source _source;
-    OggVorbis_File _file{};
-    bool _open = false;
+    Decoder _decoder;
     int _deviceRate;
     int _channels = 0;
     long _rate = 0;
     double _lengthMs = 0.0;
     // Converts rate and channels when the file's differ from the device's; null when they match.
-    SDL_AudioStream* _convert = nullptr;
+    std::unique_ptr<SDL_AudioStream, FreeAudioStream> _convert;
     bool _flushed = false;
     // Where the last seek went, and the device frames read since.
     double _segmentMs = 0.0;

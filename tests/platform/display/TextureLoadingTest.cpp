@@ -20,6 +20,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <png.h>
+#include <zlib.h>
 
 namespace {
 
@@ -223,7 +224,9 @@ TEST(TextureLoading, TexturesGoToTheGpuInTheRenderersOwnFormat)
 TEST(TextureLoading, DataThatCannotBeDecodedFailsAtTheFirstDrawNamingTheFile)
 {
     TempDir dir;
-    const auto good = bytesOf(writeSheet(dir, "good.png"));
+    const std::string source = dir.file("pattern.png");
+    writePng(source, {"rgba8", PNG_COLOR_TYPE_RGBA, 8});
+    const auto good = bytesOf(source);
     // A byte of the image data changed (its chunk's CRC no longer matches), and the file cut short
     // inside the image data: both headers read well.
     std::string changed(good.begin(), good.end());
@@ -234,10 +237,47 @@ TEST(TextureLoading, DataThatCannotBeDecodedFailsAtTheFirstDrawNamingTheFile)
         SCOPED_TRACE(name);
         const std::string path = dir.write(name, bytes);
         const auto texture = Texture::fromFile(path);
-        EXPECT_EQ(texture->root().pixelWidth(), 900);
+        EXPECT_EQ(texture->root().pixelWidth(), 37);
         try {
             texture->root().gpuTexture(h.runtime().renderer());
             ADD_FAILURE() << "drew pixels that cannot be decoded";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string(name) + "\": not a readable image"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+}
+
+TEST(TextureLoading, AHeaderClaimingMorePixelsThanTheFileOrMemoryCanHoldIsRefusedAtOnce)
+{
+    TempDir dir;
+    // A flat picture deflates a thousandfold: cut to a tenth, it cannot hold its pixels.
+    const auto flat = bytesOf(writeSheet(dir, "flat.png"));
+    const std::string cut(flat.begin(), flat.begin() + static_cast<std::ptrdiff_t>(flat.size() / 10));
+    // The header of a small picture made to claim 32768 x 16384 pixels (its CRC mended).
+    std::string huge(flat.begin(), flat.end());
+    const std::uint32_t w = 32768;
+    const std::uint32_t hgt = 16384;
+    for (int i = 0; i < 4; ++i) {
+        huge[16 + i] = static_cast<char>(w >> (24 - 8 * i));
+        huge[20 + i] = static_cast<char>(hgt >> (24 - 8 * i));
+    }
+    const std::uint32_t crc =
+        static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(huge.data() + 12), 17));
+    for (int i = 0; i < 4; ++i) {
+        huge[29 + i] = static_cast<char>(crc >> (24 - 8 * i));
+    }
+    const std::pair<const char*, std::string> cases[] = {
+        {"cut.png", cut},
+        {"huge.png", huge},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        const std::string path = dir.write(name, bytes);
+        try {
+            Texture::fromFile(path);
+            ADD_FAILURE() << "read a picture that cannot be there";
         } catch (const std::runtime_error& e) {
             EXPECT_NE(std::string(e.what()).find(std::string(name) + "\": not a readable image"),
                       std::string::npos)

@@ -109,10 +109,32 @@ TEST(VorbisStream, ConvertsAnotherRateAndOneSpeakerToTheDevice)
     EXPECT_NEAR(static_cast<double>(readAll(stream, 300).size() / 2), 8820.0, 64.0);
 }
 
-TEST(VorbisStream, RefusesWhatIsNoOggVorbisNamingTheFile)
+TEST(VorbisStream, RefusesWhatIsNoOggVorbisOrHoldsNoSamplesNamingTheFile)
 {
+    TestFolder folder;
+    const auto file = folder / "tone.ogg";
+    platform::test::writeOggTone(file, 200, 44100, 2);
+    const auto tone = bytesOf(file);
+    // The pages before the first one that ends samples: the headers alone.
+    std::size_t headers = 0;
+    while (headers + 27 <= tone->size() && (*tone)[headers + 6] == 0 && (*tone)[headers + 7] == 0) {
+        const std::size_t segments = (*tone)[headers + 26];
+        std::size_t body = 0;
+        for (std::size_t i = 0; i < segments; ++i) {
+            body += (*tone)[headers + 27 + i];
+        }
+        headers += 27 + segments + body;
+    }
+    ASSERT_GT(headers, 0U);
+    ASSERT_LT(headers, tone->size());
+
     const std::string junk = "OggS but nothing of a vorbis stream after it";
-    for (const auto& bytes : {VorbisStream::Bytes{}, VorbisStream::Bytes(junk.begin(), junk.end())}) {
+    const VorbisStream::Bytes cases[] = {
+        {},
+        VorbisStream::Bytes(junk.begin(), junk.end()),
+        VorbisStream::Bytes(tone->begin(), tone->begin() + static_cast<std::ptrdiff_t>(headers)),
+    };
+    for (const auto& bytes : cases) {
         try {
             VorbisStream(std::make_shared<const VorbisStream::Bytes>(bytes), 44100, "junk.ogg");
             ADD_FAILURE() << "opened junk";
