@@ -10,6 +10,15 @@
 #include <memory>
 #include <vector>
 
+// libvorbisfile 1.3.7 and libvorbis lose some of what they allocate opening some broken streams:
+// ov_open_callbacks then ov_clear alone lose it too, and the libraries' frames are all the leak
+// checker sees of those allocations. That the decoder's own buffers close with VorbisStream is
+// checked by its unit tests under the sanitizers, which suppress nothing.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libvorbisfile.so\nleak:libvorbis.so\nleak:libogg.so\n";
+}
+
 namespace {
 
 // Some seconds at most: a small file may hold many long silent blocks.

@@ -40,8 +40,9 @@ SdlSoundChannel::SdlSoundChannel(std::weak_ptr<SdlMixer> mixer, std::shared_ptr<
 }
 
 SdlSoundChannel::SdlSoundChannel(std::weak_ptr<SdlMixer> mixer, std::unique_ptr<VorbisStream> stream,
-                                 int loops, double fullScaleVolume, const SoundTransform& transform)
-    : _mixer(std::move(mixer)), _stream(std::move(stream)), _startMs(_stream->position()), _frequency(0),
+                                 double startMs, int loops, double fullScaleVolume,
+                                 const SoundTransform& transform)
+    : _mixer(std::move(mixer)), _stream(std::move(stream)), _startMs(startMs), _frequency(0),
       _fullScaleVolume(fullScaleVolume), _transform(transform),
       _playsLeft(loops >= Sound::kLoopForever ? -1 : std::max(1, loops)), _streamPosition(_startMs)
 {

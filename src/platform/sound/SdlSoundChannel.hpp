@@ -32,9 +32,10 @@ public:
     SdlSoundChannel(std::weak_ptr<SdlMixer> mixer, std::shared_ptr<const Samples> samples,
                     std::size_t startByte, int frequency, double fullScaleVolume,
                     const SoundTransform& transform);
-    // Plays stream, already at its start position, loops times (Sound::play's count).
-    SdlSoundChannel(std::weak_ptr<SdlMixer> mixer, std::unique_ptr<VorbisStream> stream, int loops,
-                    double fullScaleVolume, const SoundTransform& transform);
+    // Plays stream, already at startMs (where each loop starts again), loops times (Sound::play's
+    // count).
+    SdlSoundChannel(std::weak_ptr<SdlMixer> mixer, std::unique_ptr<VorbisStream> stream, double startMs,
+                    int loops, double fullScaleVolume, const SoundTransform& transform);
     ~SdlSoundChannel() override;
 
     double position() const override;

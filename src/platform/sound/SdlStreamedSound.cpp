@@ -25,11 +25,12 @@ std::shared_ptr<SoundChannel> SdlStreamedSound::start(double startMs, int loops,
     auto stream = std::make_unique<VorbisStream>(_file, mixer->frequency(), _origin);
     const double from = std::isnan(startMs) ? 0.0 : startMs;
     const bool pastTheEnd = from >= stream->length();
-    if (!stream->seek(pastTheEnd ? stream->length() : from) && !pastTheEnd) {
+    if (!pastTheEnd && !stream->seek(from)) {
         throw SoundError("sound file " + _origin + ": cannot start at " + std::to_string(from) + " ms");
     }
-    auto play = std::make_shared<SdlSoundChannel>(_mixer, std::move(stream), loops, mixer->fullScaleVolume(),
-                                                  transform);
+    const double start = pastTheEnd ? stream->length() : stream->position();
+    auto play = std::make_shared<SdlSoundChannel>(_mixer, std::move(stream), start, loops,
+                                                  mixer->fullScaleVolume(), transform);
     if (pastTheEnd) {
         mixer->finishUnplayed(play);
         return play;

@@ -61,14 +61,12 @@ VorbisStream::VorbisStream(std::shared_ptr<const Bytes> file, int deviceRate, co
     : _deviceRate(deviceRate)
 {
     _source.file = std::move(file);
-    const ov_callbacks callbacks{readSource, seekSource, nullptr, tellSource};
-    if (ov_open_callbacks(&_source, &_decoder.file, nullptr, 0, callbacks) != 0) {
+    if (!open()) {
         throw SoundError("sound file " + origin + ": not an Ogg Vorbis stream");
     }
-    _decoder.open = true;
     const vorbis_info* first = ov_info(&_decoder.file, 0);
-    const ogg_int64_t frames = ov_pcm_total(&_decoder.file, -1);
-    if (first == nullptr || frames <= 0) {
+    _totalFrames = ov_pcm_total(&_decoder.file, -1);
+    if (first == nullptr || _totalFrames <= 0) {
         throw SoundError("sound file " + origin + ": holds no samples");
     }
     _channels = first->channels;
@@ -79,7 +77,7 @@ VorbisStream::VorbisStream(std::shared_ptr<const Bytes> file, int deviceRate, co
             throw SoundError("sound file " + origin + ": its parts change the sample rate or the speakers");
         }
     }
-    _lengthMs = static_cast<double>(frames) * 1000.0 / static_cast<double>(_rate);
+    _lengthMs = static_cast<double>(_totalFrames) * 1000.0 / static_cast<double>(_rate);
     if (_channels != 2 || _rate != deviceRate) {
         _convert.reset(SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(std::clamp(_channels, 0, 255)),
                                           static_cast<int>(_rate), AUDIO_S16SYS, 2, deviceRate));
@@ -87,8 +85,24 @@ VorbisStream::VorbisStream(std::shared_ptr<const Bytes> file, int deviceRate, co
             throw SoundError("sound file " + origin +
                              ": cannot be converted to the device: " + SDL_GetError());
         }
-        _pcm.resize(kDecodeBytes / sizeof(std::int16_t));
     }
+    _pcm.resize(kDecodeBytes / sizeof(std::int16_t));
+}
+
+bool VorbisStream::open()
+{
+    if (_decoder.open) {
+        ov_clear(&_decoder.file);
+        _decoder.open = false;
+    }
+    _source.at = 0;
+    const ov_callbacks callbacks{readSource, seekSource, nullptr, tellSource};
+    if (ov_open_callbacks(&_source, &_decoder.file, nullptr, 0, callbacks) != 0) {
+        return false;
+    }
+    _decoder.open = true;
+    _fresh = true;
+    return true;
 }
 
 VorbisStream::~VorbisStream() = default;
@@ -112,18 +126,37 @@ double VorbisStream::position() const
 
 bool VorbisStream::seek(double ms)
 {
-    const ogg_int64_t total = ov_pcm_total(&_decoder.file, -1);
     const double wanted = std::isnan(ms) ? 0.0 : ms * static_cast<double>(_rate) / 1000.0;
     const ogg_int64_t frame =
-        std::clamp<ogg_int64_t>(std::llround(std::clamp(wanted, 0.0, 9.0e18)), 0, total);
-    if (ov_pcm_seek(&_decoder.file, frame) != 0) {
+        std::clamp<ogg_int64_t>(std::llround(std::clamp(wanted, 0.0, 9.0e18)), 0, _totalFrames);
+    // Opened afresh and decoded up to the frame rather than through the decoder's own seek, which
+    // libogg 1.3.5 gets wrong on some broken streams (a copy of negative size). Plays start at the
+    // beginning, and a loop goes back to where its play started.
+    if (!_fresh && !open()) {
         return false;
+    }
+    ogg_int64_t skipped = 0;
+    const ogg_int64_t frameBytes = 2 * static_cast<ogg_int64_t>(_channels);
+    while (skipped < frame) {
+        int link = 0;
+        const int wantedBytes =
+            static_cast<int>(std::min<ogg_int64_t>((frame - skipped) * frameBytes, kDecodeBytes));
+        const long got = ov_read(&_decoder.file, reinterpret_cast<char*>(_pcm.data()), wantedBytes,
+                                 kBigEndian, 2, 1, &link);
+        if (got == OV_HOLE) {
+            continue;
+        }
+        if (got <= 0) {
+            break;
+        }
+        _fresh = false;
+        skipped += got / frameBytes;
     }
     if (_convert != nullptr) {
         SDL_AudioStreamClear(_convert.get());
     }
     _flushed = false;
-    _segmentMs = static_cast<double>(frame) * 1000.0 / static_cast<double>(_rate);
+    _segmentMs = static_cast<double>(skipped) * 1000.0 / static_cast<double>(_rate);
     _framesRead = 0;
     return true;
 }
@@ -149,6 +182,10 @@ bool VorbisStream::decodeMore()
 
 std::size_t VorbisStream::read(std::int16_t* out, std::size_t frames)
 {
+    if (!_decoder.open) {
+        return 0;
+    }
+    _fresh = false;
     std::size_t done = 0;
     while (done < frames) {
         char* at = reinterpret_cast<char*>(out + done * 2);

@@ -30,13 +30,16 @@ public:
     // Milliseconds into the sound of the next frame read; the length once all is read.
     double position() const;
 
-    // Goes to ms into the sound (within [0, length]); false when the decoder cannot.
+    // Goes to ms into the sound (within [0, length]), decoding from the start up to there; false
+    // when the decoder cannot, which then reads nothing more.
     bool seek(double ms);
     // Writes up to frames frames into out (two samples each) and returns how many; fewer only at
     // the end of the sound, or where the data cannot be decoded further.
     std::size_t read(std::int16_t* out, std::size_t frames);
 
 private:
+    // (Re)opens the decoder at the start of the file; false when it cannot.
+    bool open();
     // The file's frames decoded into _pcm; false at its end.
     bool decodeMore();
 
@@ -64,9 +67,12 @@ private:
 
     Source _source;
     Decoder _decoder;
+    // True while the decoder stands at the start of the file.
+    bool _fresh = false;
     int _deviceRate;
     int _channels = 0;
     long _rate = 0;
+    ogg_int64_t _totalFrames = 0;
     double _lengthMs = 0.0;
     // Converts rate and channels when the file's differ from the device's; null when they match.
     std::unique_ptr<SDL_AudioStream, FreeAudioStream> _convert;

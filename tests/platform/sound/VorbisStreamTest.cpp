@@ -5,6 +5,7 @@
 #include "platform/storage/TestFolder.hpp"
 
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -107,6 +108,21 @@ TEST(VorbisStream, ConvertsAnotherRateAndOneSpeakerToTheDevice)
     // After a seek the conversion starts afresh from there.
     ASSERT_TRUE(stream.seek(200.0));
     EXPECT_NEAR(static_cast<double>(readAll(stream, 300).size() / 2), 8820.0, 64.0);
+}
+
+TEST(VorbisStream, AStreamThatLibvorbisfileCannotSeekInStillGoesToItsMiddleAndBack)
+{
+    // A broken file (found by fuzzing) on which ov_pcm_seek makes libogg copy a negative size.
+    const char* fixtures = std::getenv("TOVI_FIXTURES");
+    ASSERT_NE(fixtures, nullptr);
+    const auto file = std::filesystem::path(fixtures) / "sound" / "seek_breaks_libogg.ogg";
+    VorbisStream stream(bytesOf(file), 44100, file.string());
+    const std::vector<std::int16_t> first = readAll(stream, 1000);
+    ASSERT_TRUE(stream.seek(stream.length() / 2));
+    EXPECT_LE(stream.position(), stream.length());
+    readAll(stream, 1000);
+    ASSERT_TRUE(stream.seek(0.0));
+    EXPECT_EQ(readAll(stream, 1000), first) << "back at the start, the same samples";
 }
 
 TEST(VorbisStream, RefusesWhatIsNoOggVorbisOrHoldsNoSamplesNamingTheFile)
