@@ -102,6 +102,10 @@ TEST_P(PorTipo, DiesInItsLastFrameOfBeam)
 {
     auto m = GetParam().crear(*scene, S);
     despertar(*m);
+    // A growing worm takes no light until its box has an area.
+    for (int i = 0; i < 20 && m->getBounds()->isEmpty(); ++i) {
+        frames(*m);
+    }
     auto& prota = *scene->prota;
     prota.disparoBounds = {-1000.0, -1000.0, 3000.0, 3000.0};
     prota.disparando = true;
@@ -334,7 +338,11 @@ TEST_F(MonstruoComponentTest, ThrownMonsterIsLitAndHurtInFlightAndDiesThereWitho
     auto& prota = *scene->prota;
     prota.disparoBounds = {-1000.0, -1000.0, 3000.0, 3000.0};
     prota.disparando = true;
-    avanzarReloj(100.0);
+    // Out of the boss at scale 0 its box has no area: the beam finds nothing to light.
+    frames(*m);
+    EXPECT_EQ(m->life, 80);
+    EXPECT_FALSE(m->particlesStarted);
+    avanzarReloj(250.0);
     frames(*m);
     EXPECT_EQ(m->life, 79);
     EXPECT_TRUE(m->particlesStarted);
