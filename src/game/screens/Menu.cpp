@@ -351,6 +351,8 @@ void Menu::onClick(std::string_view name)
         quitarContinuar();
         nuevaPartida(Global::guardadoEscenario);
     } else if (name == "btnSeguir") {
+        // As the other starts of a run: the back key has no page to leave until the stage is built.
+        Global::currentEstado = 0;
         removeFromScene();
         if (auto game = Global::game.lock()) {
             game->showScene(&JuegoScene::create);
