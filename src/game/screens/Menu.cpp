@@ -176,6 +176,11 @@ void Menu::mostrarMenu()
             clip->setVisible(false);
         }
     }
+    // Resizes are followed only while the menu is active: coming back from a window that did not
+    // follow them (the one after a stage), the page takes the screen's current size.
+    if (!active) {
+        onResize();
+    }
     active = true;
     if (Global::isIphone || Global::isIpad) {
         if (auto main = Global::main.lock()) {

@@ -335,6 +335,20 @@ TEST_F(MenuTest, TheContinueButtonAfterAStageStartsARunThatTheBackKeyLeavesAlone
     EXPECT_EQ(Global::currentEstado, Global::JUGANDO);
 }
 
+TEST_F(MenuTest, AResizeOnTheWindowAfterAStageIsFollowedWhenTheMainPageComesBack)
+{
+    start();
+    menu().removeFromScene();
+    menu().addToScene(true);
+    _harness.resizeWindow(1280, 720);
+    step();
+    press(Keyboard::BACK);
+    EXPECT_EQ(Global::currentEstado, Global::MENU);
+    EXPECT_TRUE(menu().active);
+    EXPECT_NEAR(menu().width(), 1280.0, 0.5);
+    EXPECT_NEAR(menu().height(), 720.0, 0.5);
+}
+
 TEST_F(MenuTest, TheMenuHidesItsUnusedClipsAndStretchesToTheScreen)
 {
     start();
