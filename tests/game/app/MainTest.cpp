@@ -12,6 +12,8 @@
 #include "game/screens/GameOver.hpp"
 #include "game/screens/Menu.hpp"
 #include "game/screens/Pausa.hpp"
+#include "kit/BFTiles/BFTile.hpp"
+#include "kit/BFTiles/TileMap.hpp"
 #include "kit/utils/Audio/BAudioManager.hpp"
 #include "kit/utils/Audio/BMusic.hpp"
 #include "kit/utils/Audio/BSound.hpp"
@@ -19,11 +21,15 @@
 #include "platform/app/RuntimeExitRequest.hpp"
 #include "platform/core/Keyboard.hpp"
 #include "platform/core/KeyboardEvent.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/Image.hpp"
 #include "platform/display/Juggler.hpp"
+#include "platform/display/Texture.hpp"
 #include "platform/vector/Stage.hpp"
 #include "platform/vector/VectorLayer.hpp"
 
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 namespace game::test {
@@ -170,6 +176,56 @@ TEST_F(MainTest, StartUpSetsUpTheDeviceAndTheSoundsInTheirTable)
     EXPECT_DOUBLE_EQ(Global::sMusica1->volume(), Global::VOLUMEN_MUSICA1);
     EXPECT_DOUBLE_EQ(Global::sMusica2->volume(), 1.0);
 }
+
+// The device flags reach the stage map's tile atlas: on an iPad every tile shows its cell less a
+// point on each side, elsewhere the whole 32 × 32 cell.
+struct TileCase {
+    const char* os;
+    double side;
+};
+
+void PrintTo(const TileCase& c, std::ostream* os)
+{
+    *os << c.os;
+}
+
+class MainTileTest : public MainTest, public ::testing::WithParamInterface<TileCase> {};
+
+TEST_P(MainTileTest, StageTilesAreCutByTheDevice)
+{
+    _doubles.os = std::make_shared<platform::FixedOsInfo>(GetParam().os);
+    start();
+    playStage(1);
+    const auto scene = Global::juegoScene.lock();
+    ASSERT_TRUE(scene);
+    int tiles = 0;
+    int wrong = 0;
+    const std::function<void(const platform::DisplayObject&)> visit = [&](const platform::DisplayObject& o) {
+        if (const auto* tile = dynamic_cast<const kit::BFTile*>(&o); tile && tile->image()) {
+            ++tiles;
+            const auto& texture = *tile->image()->texture();
+            wrong += texture.width() != GetParam().side || texture.height() != GetParam().side ? 1 : 0;
+        }
+        if (const auto* container = dynamic_cast<const platform::DisplayObjectContainer*>(&o)) {
+            for (int i = 0; i < container->numChildren(); ++i) {
+                visit(*container->getChildAt(i));
+            }
+        }
+    };
+    visit(*scene->mapa);
+    EXPECT_GT(tiles, 100);
+    EXPECT_EQ(wrong, 0) << "of " << tiles << " tiles";
+}
+
+std::string deviceName(const ::testing::TestParamInfo<TileCase>& param)
+{
+    return param.param.side == 30.0 ? "Ipad" : "Desktop";
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, MainTileTest,
+                         ::testing::Values(TileCase{"iPad4,1 iPadOS 16", 30.0},
+                                           TileCase{"Linux 6.1.0 x86_64", 32.0}),
+                         deviceName);
 
 // One back-key press in each screen state: what Main does, and whether the listeners after it
 // still see the press.
