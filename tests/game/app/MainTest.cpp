@@ -4,6 +4,7 @@
 #include "doubles/services/RecordingAlert.hpp"
 #include "doubles/services/RecordingExitRequest.hpp"
 #include "doubles/services/RecordingKeepAwake.hpp"
+#include "doubles/sound/ManualSound.hpp"
 #include "game/GameRoot.hpp"
 #include "game/Global.hpp"
 #include "game/app/AppFixture.hpp"
@@ -158,19 +159,40 @@ TEST_F(MainTest, StartUpSetsUpTheDeviceAndTheSoundsInTheirTable)
     EXPECT_EQ(Global::main.lock(), _main);
     EXPECT_EQ(_layer->stage().getChildAt(0), _main) << "Main is the vector stage's first child";
 
+    // The sound catalogue: each effect's embedded sound and its volume at start.
     struct Effect {
         const std::shared_ptr<kit::BSound>* sound;
+        const char* file;
         double volume;
     };
     const Effect effects[] = {
-        {&Global::sSaltar, 1.0},  {&Global::sGolpe, 1.4},   {&Global::sCaer, 1.4},    {&Global::sGanar, 1.4},
-        {&Global::sMorir, 1.0},   {&Global::sGrito1, 1.4},  {&Global::sGrito2, 1.4},  {&Global::sMoneda, 1.2},
-        {&Global::sFinBien, 1.0}, {&Global::sFinMal, 0.75}, {&Global::sCorazon, 1.0}, {&Global::sRayo, 0.8},
-        {&Global::sLuz1, 0.8},    {&Global::sNubrika, 1.0},
+        {&Global::sSaltar, "sndSalto", 1.0},        {&Global::sGolpe, "sndGolpe", 1.4},
+        {&Global::sCaer, "sndCaer", 1.4},           {&Global::sGanar, "sndGanar", 1.4},
+        {&Global::sMorir, "sndMuerteEnemigo", 1.0}, {&Global::sGrito1, "sndGrito1", 1.4},
+        {&Global::sGrito2, "sndGrito5", 1.4},       {&Global::sMoneda, "sndBien", 1.2},
+        {&Global::sFinBien, "sndFin", 1.0},         {&Global::sFinMal, "sndGameover", 0.75},
+        {&Global::sCorazon, "sndVida", 1.0},        {&Global::sRayo, "sndRayo", 0.8},
+        {&Global::sLuz1, "sndLuz1", 0.8},           {&Global::sNubrika, "sndNubrika", 1.0},
+    };
+    const auto file = [](const std::shared_ptr<platform::Sound>& sound) {
+        return std::filesystem::path(dynamic_cast<const platform::ManualSound&>(*sound).file())
+            .filename()
+            .string();
     };
     for (const Effect& e : effects) {
+        SCOPED_TRACE(e.file);
         ASSERT_TRUE(*e.sound);
+        EXPECT_EQ(file((*e.sound)->sound()), std::string(e.file) + ".ogg");
         EXPECT_DOUBLE_EQ((*e.sound)->volume(), e.volume);
+    }
+    struct Track {
+        const std::shared_ptr<kit::BMusic>* music;
+        const char* file;
+    };
+    for (const Track& t : {Track{&Global::sMusica1, "sndMusica1"}, Track{&Global::sMusica2, "sndMusica2"},
+                           Track{&Global::sMusica3, "sndMusica3"}}) {
+        ASSERT_TRUE(*t.music);
+        EXPECT_EQ(file((*t.music)->music()), std::string(t.file) + ".ogg");
     }
     EXPECT_EQ(kit::BAudioManager::CurrentMusic(), Global::sMusica1) << "the menu music plays";
     EXPECT_DOUBLE_EQ(Global::sMusica1->volume(), Global::VOLUMEN_MUSICA1);

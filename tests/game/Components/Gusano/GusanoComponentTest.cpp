@@ -6,6 +6,7 @@
 #include "kit/BFTiles/BFSprite.hpp"
 #include "kit/BFTiles/TileMap.hpp"
 #include "kit/bfIA/fsm/StateMachine.hpp"
+#include "platform/display/MovieClip.hpp"
 
 #include <set>
 
@@ -64,6 +65,8 @@ TEST_F(GusanoComponentTest, GrowsFromNothingInTwentyFramesThenHeadsDown)
     auto g = despierto();
     EXPECT_EQ(g->_container->scaleX(), 0.0);
     EXPECT_EQ(g->_container->scaleY(), 0.0);
+    EXPECT_EQ(g->currentAnimation(), g->_mover);
+    EXPECT_EQ(g->_mover->fps(), test::tipo("Gusano").fpsAndar);
     frames(*g, 19);
     EXPECT_TRUE(saliendo(*g));
     EXPECT_LT(g->_container->scaleX(), 1.0);
