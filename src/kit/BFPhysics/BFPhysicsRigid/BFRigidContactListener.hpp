@@ -18,13 +18,15 @@ class BFContactListener;
 // disables it when false. Beginning, end and post-solve events are not passed on.
 //
 // The contacts of a step are handed over in a fixed order: by the bodies they join, the
-// earlier-made body first, then the later-made one (the game makes its platform bodies first and
-// the crusher sides last). The engine's own order follows the history of the contacts, and the
-// game's rules keep what the last contact of a step said: a hero held against a wall was then
-// crushed or not depending on which tile he had reached first. BFRigidWorld::step finds the
-// touching contacts in a step of no time first; the listener is asked about them, in that order,
-// when the real step reaches the first of them, so that it still runs inside the step. A contact
-// that the engine evaluates again within the step (its continuous collision) is asked again then.
+// earlier-made body first, then the later-made one. The engine's own order follows the history
+// of the contacts (the newest first), so a listener that keeps what the last contact of a step
+// said decided by which contact had happened to form first: the game's hero, held against a
+// wall, was crushed or not by which tile he had reached first. With the bodies' order the
+// contacts with the bodies made last (the game's crusher sides) come last. BFRigidWorld::step
+// finds the touching contacts in a step of no time first; the listener is asked about them, in
+// that order, when the real step reaches the first of them, so that it still runs inside the
+// step. A contact that the engine evaluates again within the step (its continuous collision) is
+// asked again then, as before.
 //
 // An exception from the game's listener must not cross the engine's step (the world would stay
 // locked): the first one is kept, the contacts after it in the same step are left enabled
