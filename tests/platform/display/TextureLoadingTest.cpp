@@ -126,6 +126,19 @@ std::vector<std::uint32_t> argbOf(SDL_Surface* surface)
     return out;
 }
 
+// Fails the test unless load throws std::runtime_error saying that the file named is not a
+// readable image.
+template <class F> void expectUnreadable(F load, const std::string& name)
+{
+    try {
+        load();
+        ADD_FAILURE() << "read " << name << ", which cannot be read";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find(name + "\": not a readable image"), std::string::npos)
+            << e.what();
+    }
+}
+
 // An opaque PNG of 900 × 700 pixels of 0xff336699, so that what is drawn does not depend on blending.
 std::string writeSheet(const TempDir& dir, const std::string& name)
 {
@@ -238,14 +251,7 @@ TEST(TextureLoading, DataThatCannotBeDecodedFailsAtTheFirstDrawNamingTheFile)
         const std::string path = dir.write(name, bytes);
         const auto texture = Texture::fromFile(path);
         EXPECT_EQ(texture->root().pixelWidth(), 37);
-        try {
-            texture->root().gpuTexture(h.runtime().renderer());
-            ADD_FAILURE() << "drew pixels that cannot be decoded";
-        } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find(std::string(name) + "\": not a readable image"),
-                      std::string::npos)
-                << e.what();
-        }
+        expectUnreadable([&] { texture->root().gpuTexture(h.runtime().renderer()); }, name);
     }
 }
 
@@ -275,14 +281,7 @@ TEST(TextureLoading, AHeaderClaimingMorePixelsThanTheFileOrMemoryCanHoldIsRefuse
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);
         const std::string path = dir.write(name, bytes);
-        try {
-            Texture::fromFile(path);
-            ADD_FAILURE() << "read a picture that cannot be there";
-        } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find(std::string(name) + "\": not a readable image"),
-                      std::string::npos)
-                << e.what();
-        }
+        expectUnreadable([&] { Texture::fromFile(path); }, name);
     }
 }
 
