@@ -4,6 +4,10 @@
 // TOVI_ASSETS names the built asset folder.
 //   BM_StageBuild/N     JuegoScene::create and init of stage N, its textures loaded afresh (as after a
 //                       scene switch, which empties the texture cache), then its teardown (not timed).
+//                       The pictures' pixels are decoded on other cores meanwhile.
+//   BM_StageFirstFrame/N  the same build, then the scene's first whole frame drawn: how long the
+//                       loading clip stands before the stage shows, the decode of every picture that
+//                       frame draws included (the sheets of monsters still asleep go on decoding).
 //   BM_PlaySceneUpdate  the scene's own frame (physics, camera, touch controls, the three lists,
 //                       the fall check, the map's streaming), without drawing.
 //   BM_PlaySceneFrame/W/H  one whole headless frame (offscreen window of W × H, software renderer)
@@ -118,7 +122,9 @@ int keepPlaying(benchmark::State& state, game::JuegoScene& scene, int frame)
     return 0;
 }
 
-void BM_StageBuild(benchmark::State& state)
+// Stage N built and torn down (not timed) each iteration; with firstFrame, its first frame drawn
+// too.
+void buildStage(benchmark::State& state, bool firstFrame)
 {
     if (!BenchGame::ready(state)) {
         return;
@@ -127,12 +133,25 @@ void BM_StageBuild(benchmark::State& state)
     const int stage = static_cast<int>(state.range(0));
     for (auto _ : state) {
         auto scene = game.build(stage);
+        if (firstFrame) {
+            game.step();
+        }
         benchmark::DoNotOptimize(scene->componentsCollection.size());
         state.PauseTiming();
         game.teardown();
         state.ResumeTiming();
     }
     state.SetLabel("stage " + std::to_string(stage));
+}
+
+void BM_StageBuild(benchmark::State& state)
+{
+    buildStage(state, false);
+}
+
+void BM_StageFirstFrame(benchmark::State& state)
+{
+    buildStage(state, true);
 }
 
 // Stage 1 in play, each timed iteration one frame of the player's part as frame(game, scene) makes it.
@@ -175,5 +194,6 @@ void BM_PlaySceneFrame(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_StageBuild)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StageFirstFrame)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlaySceneUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlaySceneFrame)->Args({800, 600})->Args({1280, 720})->Unit(benchmark::kMillisecond);

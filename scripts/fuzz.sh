@@ -16,7 +16,8 @@ cd "$(dirname "$0")/.."
 seconds=${TOVI_FUZZ_SECONDS:-30}
 jobs=${TOVI_JOBS:-$(nproc)}
 assets=${TOVI_FUZZ_ASSETS:-$PWD/build/assets}
-all=(fuzz_tmx_map fuzz_atlas_xml fuzz_particle_xml fuzz_vector_clip fuzz_record fuzz_cipher_decode)
+all=(fuzz_tmx_map fuzz_atlas_xml fuzz_particle_xml fuzz_vector_clip fuzz_record fuzz_cipher_decode
+  fuzz_png_picture fuzz_vorbis_stream)
 if [ $# -gt 0 ]; then
   targets=("$@")
 else
@@ -65,6 +66,11 @@ seeds_of() {
       echo tests/fixtures/records tests/fuzz/corpus/record ;;
     fuzz_cipher_decode)
       echo tests/fuzz/corpus/cipher_decode ;;
+    fuzz_png_picture)
+      built_seeds "$1" "$assets"/1x/*.png "$assets"/0_5x/*.png ;;
+    fuzz_vorbis_stream)
+      echo tests/fixtures/sound
+      built_seeds "$1" "$assets"/sounds/*.ogg ;;
     *)
       echo "fuzz: no target $1 (${all[*]})" >&2
       return 1 ;;

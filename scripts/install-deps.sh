@@ -7,7 +7,7 @@ packages=(
   # toolchain; Clang also builds the fuzz targets, with libFuzzer and the sanitizers' runtimes
   build-essential cmake pkg-config git clang-format clang libclang-rt-14-dev
   # runtime libraries
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev
   libbox2d-dev libpugixml-dev zlib1g-dev nettle-dev nlohmann-json3-dev
   librsvg2-dev libcairo2-dev librsvg2-bin
   # asset pipeline (sound encoding, fonts)

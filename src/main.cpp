@@ -9,6 +9,11 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <string_view>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -25,11 +30,31 @@ std::filesystem::path assetFolder()
     return TOVI_ASSET_DIR;
 }
 
+// "--first-frame": the app starts, presents its first frame (the main menu) and ends at once, so
+// that the start-up of the whole process can be timed from outside (hyperfine, perf stat).
+bool firstFrameOnly(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--first-frame") {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
-int main(int /*argc*/, char** /*argv*/)
+int main(int argc, char** argv)
 {
+#if defined(__GLIBC__)
+    // The big buffers of the app (decoded pictures, the renderer's copies of them, cached
+    // layers, sounds) live a while and go: mapped on their own, each returns its memory when
+    // freed. glibc would raise its threshold to the size of the first one freed and put the next
+    // ones in the heap, whose freed space it keeps.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     try {
+        const bool firstFrame = firstFrameOnly(argc, argv);
         platform::RuntimeOptions options;
         options.window.width = WINDOW_WIDTH;
         options.window.height = WINDOW_HEIGHT;
@@ -41,8 +66,16 @@ int main(int /*argc*/, char** /*argv*/)
         const auto layer = platform::vector::VectorLayer::install(runtime, assets / "clips");
         const auto main =
             game::Main::create({runtime, std::move(device), layer, assets, nullptr, &std::cerr});
-        // Until the back key on the main menu, or the window is closed.
-        runtime.run();
+        if (firstFrame) {
+            runtime.step();
+            // What is timed is the start-up: the teardown (the audio thread's last buffer, the
+            // window) is left to the system. The progress record is already on disk.
+            std::fflush(nullptr);
+            std::_Exit(0);
+        } else {
+            // Until the back key on the main menu, or the window is closed.
+            runtime.run();
+        }
         main->dispose();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tovi-dedavuvu: %s\n", e.what());

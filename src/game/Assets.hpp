@@ -25,8 +25,9 @@ namespace game {
 //
 // Choices of this implementation:
 // - A catalogue key names a built file under the asset folder that the app gives at start-up
-//   (setAssetFolder, normally <build>/assets); "texture data" is a PNG that the GPU layer loads
-//   into memory at once and uploads at its first draw; atlas XML is the usual TextureAtlas format.
+//   (setAssetFolder, normally <build>/assets); "texture data" is a PNG whose header the GPU layer
+//   reads at once and whose pixels it decodes on another core, uploads at their first draw and then
+//   frees (platform::ConcreteTexture); atlas XML is the usual TextureAtlas format.
 // - A key that the active catalogue lacks fails with std::out_of_range naming the key; a missing
 //   or unreadable file with std::runtime_error naming the file.
 // - Releasing a texture frees its pixels: images still showing it draw nothing from then on.

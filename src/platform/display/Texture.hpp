@@ -27,7 +27,10 @@ public:
     virtual ~Texture() = default;
 
     // Loads a PNG (or any format SDL_image reads). Throws std::runtime_error naming the file and
-    // the fault when it is missing or cannot be decoded. scale: pixels per point.
+    // the fault when it is missing or cannot be decoded. A PNG is read and its header checked at
+    // once, and its pixels decoded on another core meanwhile (ConcreteTexture); pixels whose
+    // header was sound but whose data is not are reported where they are first needed, at the
+    // first draw. scale: pixels per point.
     static std::shared_ptr<Texture> fromFile(const std::string& path, double scale = 1.0);
     // A texture of one colour 0xAARRGGBB, width × height points, at the given scale.
     static std::shared_ptr<Texture> fromColor(double width, double height, std::uint32_t argb,

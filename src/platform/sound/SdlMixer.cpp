@@ -105,6 +105,19 @@ void SdlMixer::halt(SdlSoundChannel& play)
 
 void SdlMixer::pump()
 {
+    // Streamed plays that have played out still loop over silence: halting them records their end.
+    std::vector<int> drained;
+    {
+        const std::lock_guard lock(_mutex);
+        for (std::size_t slot = 0; slot < _playing.size(); ++slot) {
+            if (_playing[slot] && _playing[slot]->drained()) {
+                drained.push_back(static_cast<int>(slot));
+            }
+        }
+    }
+    for (const int slot : drained) {
+        Mix_HaltChannel(slot);
+    }
     std::vector<std::shared_ptr<SdlSoundChannel>> ended;
     {
         const std::lock_guard lock(_mutex);

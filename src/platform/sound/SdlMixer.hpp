@@ -28,14 +28,16 @@ public:
     int frequency() const { return _options.frequency; }
     double fullScaleVolume() const { return _options.fullScaleVolume; }
 
-    // Starts the play on a free mixer channel with SDL_mixer's loop count (-1 endless).
+    // Starts the play on a free mixer channel with SDL_mixer's loop count (-1 endless; a streamed
+    // play always loops its silence without end).
     // Returns false when none is free; throws SoundError when SDL_mixer refuses the play.
     bool start(const std::shared_ptr<SdlSoundChannel>& play, int mixerLoops);
     // Ends a play that has nothing to play: it completes at the next pump.
     void finishUnplayed(const std::shared_ptr<SdlSoundChannel>& play);
     // Halts the play if it is still on its mixer channel.
     void halt(SdlSoundChannel& play);
-    // Delivers the completions queued since the last call.
+    // Ends the streamed plays that have played out, then delivers the completions queued since
+    // the last call.
     void pump();
 
 private:

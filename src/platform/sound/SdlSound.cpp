@@ -1,7 +1,9 @@
 #include "platform/sound/SdlSound.hpp"
 
+#include "platform/core/Deferred.hpp"
 #include "platform/sound/SdlMixer.hpp"
 #include "platform/sound/SdlSoundChannel.hpp"
+#include "platform/sound/SoundError.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -23,22 +25,37 @@ int mixerLoops(int loops)
 
 } // namespace
 
-SdlSound::SdlSound(std::weak_ptr<SdlMixer> mixer, std::shared_ptr<const std::vector<std::uint8_t>> samples,
-                   int frequency)
-    : _mixer(std::move(mixer)), _samples(std::move(samples)), _frequency(frequency)
+SdlSound::SdlSound(std::weak_ptr<SdlMixer> mixer, std::shared_ptr<const Samples> samples, int frequency)
+    : _mixer(std::move(mixer)), _samples(std::move(samples)),
+      _lengthMs(static_cast<double>(_samples->size() / kFrameBytes) * 1000.0 / frequency),
+      _frequency(frequency)
 {
 }
 
-double SdlSound::length() const
+SdlSound::SdlSound(std::weak_ptr<SdlMixer> mixer,
+                   std::shared_ptr<Deferred<std::shared_ptr<const Samples>>> pending, double lengthMs,
+                   int frequency)
+    : _mixer(std::move(mixer)), _pending(std::move(pending)), _lengthMs(lengthMs), _frequency(frequency)
 {
-    return static_cast<double>(_samples->size() / kFrameBytes) * 1000.0 / _frequency;
 }
+
+SdlSound::~SdlSound() = default;
 
 std::shared_ptr<SoundChannel> SdlSound::start(double startMs, int loops, const SoundTransform& transform)
 {
     const auto mixer = _mixer.lock();
     if (!mixer) {
         return nullptr;
+    }
+    if (_pending) {
+        const auto pending = std::move(_pending);
+        try {
+            _samples = pending->take();
+        } catch (const SoundError&) {
+            // Told once; later plays have nothing to play and end at the next pump.
+            _samples = std::make_shared<const Samples>();
+            throw;
+        }
     }
     const std::size_t frames = _samples->size() / kFrameBytes;
     const double wanted = std::isnan(startMs) ? 0.0 : std::max(0.0, startMs * _frequency / 1000.0);

@@ -9,7 +9,8 @@ namespace platform {
 
 class SoundChannel;
 
-// A loaded sound, decoded in memory, that can be played any number of times at once.
+// A loaded sound, decoded in memory or as it plays, that can be played any number of times at
+// once.
 class Sound {
 public:
     // A loop count this large (or larger) loops until the channel is stopped.
@@ -27,7 +28,8 @@ public:
     // how many times the part from startMs to the end is played: 0 and 1 play it once,
     // kLoopForever without end. Returns no channel, and reports nothing, when every mixer
     // channel is busy. A start at or past the end plays nothing and completes at the next
-    // pump.
+    // pump. The first play of a sound decoded beside the main thread waits for its samples, and
+    // throws the SoundError of a file that held none (SoundSystem::load).
     std::shared_ptr<SoundChannel> play(double startMs = 0.0, int loops = 0,
                                        const SoundTransform& transform = {})
     {

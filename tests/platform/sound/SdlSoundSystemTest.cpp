@@ -1,5 +1,6 @@
 #include "platform/sound/SdlSoundSystem.hpp"
 
+#include "platform/sound/OggTone.hpp"
 #include "platform/sound/Sound.hpp"
 #include "platform/sound/SoundChannel.hpp"
 #include "platform/sound/SoundError.hpp"
@@ -53,7 +54,23 @@ void writeTone(const std::filesystem::path& file, int lengthMs, int rate = 22050
     out.write(reinterpret_cast<const char*>(samples.data()), dataBytes);
 }
 
-class SdlSoundSystemTest : public ::testing::Test {
+// How the tones of a test are made and loaded: decoded whole on load, or streamed as they play
+// (at the device's rate and on two speakers, or converted as they are decoded).
+struct SoundKind {
+    const char* name;
+    bool streamed;
+    // The tones' file: a WAV, or an Ogg Vorbis file at this rate and on this many speakers.
+    bool wav;
+    int rate;
+    int channels;
+};
+
+std::ostream& operator<<(std::ostream& out, const SoundKind& kind)
+{
+    return out << kind.name;
+}
+
+class SdlSoundSystemTest : public ::testing::TestWithParam<SoundKind> {
 protected:
     explicit SdlSoundSystemTest(int mixerChannels = 4)
     {
@@ -61,10 +78,25 @@ protected:
         options.mixerChannels = mixerChannels;
         options.bufferFrames = 256;
         system = std::make_unique<platform::SdlSoundSystem>(options);
-        writeTone(folder / "short.wav", 60);
-        writeTone(folder / "medium.wav", 150);
-        writeTone(folder / "long.wav", 400);
+        const SoundKind kind = GetParam();
+        for (const auto& [name, ms] :
+             {std::pair{"short", 60}, std::pair{"medium", 150}, std::pair{"long", 400}}) {
+            if (kind.wav) {
+                writeTone(folder / (std::string(name) + ".snd"), ms);
+            } else {
+                platform::test::writeOggTone(folder / (std::string(name) + ".snd"), ms, kind.rate,
+                                             kind.channels);
+            }
+        }
     }
+
+    // A file loaded as the kind says.
+    std::shared_ptr<Sound> load(const std::filesystem::path& file)
+    {
+        return GetParam().streamed ? system->loadStreamed(file) : system->load(file);
+    }
+    // A tone written by the constructor ("short", "medium", "long").
+    std::shared_ptr<Sound> tone(const std::string& name) { return load(folder / (name + ".snd")); }
 
     // Pumps until the condition holds; the dummy driver plays in real time.
     bool pumpUntil(const std::function<bool()>& condition,
@@ -94,12 +126,15 @@ protected:
     bool pumping = false;
 };
 
-TEST_F(SdlSoundSystemTest, LoadsWavAndOggAndNamesTheFileOfABadOne)
+TEST_P(SdlSoundSystemTest, LoadsSoundsOfEveryKindAndNamesTheFileOfABadOne)
 {
-    EXPECT_NEAR(system->load(folder / "short.wav")->length(), 60.0, 1.0);
+    EXPECT_NEAR(tone("short")->length(), 60.0, 1.0);
     const char* fixtures = std::getenv("TOVI_FIXTURES");
     ASSERT_NE(fixtures, nullptr) << "TOVI_FIXTURES is set by the test CMake";
-    EXPECT_NEAR(system->load(std::filesystem::path(fixtures) / "sound" / "tone.ogg")->length(), 250.0, 1.0);
+    EXPECT_NEAR(load(std::filesystem::path(fixtures) / "sound" / "tone.ogg")->length(), 250.0, 1.0);
+    // A WAV file is decoded whole even when streaming is asked for.
+    writeTone(folder / "plain.wav", 60);
+    EXPECT_NEAR(load(folder / "plain.wav")->length(), 60.0, 1.0);
 
     {
         std::ofstream(folder / "broken.ogg", std::ios::binary) << "OggS this is no vorbis stream at all";
@@ -108,19 +143,19 @@ TEST_F(SdlSoundSystemTest, LoadsWavAndOggAndNamesTheFileOfABadOne)
     for (const char* name : {"missing.ogg", "broken.ogg", "empty.wav"}) {
         SCOPED_TRACE(name);
         try {
-            system->load(folder / name);
+            load(folder / name);
             ADD_FAILURE() << "loaded a bad sound";
         } catch (const platform::SoundError& error) {
             EXPECT_NE(std::string(error.what()).find((folder / name).string()), std::string::npos)
                 << error.what();
         }
     }
-    EXPECT_THROW(system->load(folder / "missing.ogg"), platform::SoundError);
+    EXPECT_THROW(load(folder / "missing.ogg"), platform::SoundError);
 }
 
-TEST_F(SdlSoundSystemTest, ChannelKeepsItsTransformAndCompletesOnlyThroughPump)
+TEST_P(SdlSoundSystemTest, ChannelKeepsItsTransformAndCompletesOnlyThroughPump)
 {
-    const auto sound = system->load(folder / "short.wav");
+    const auto sound = tone("short");
     const auto channel = sound->play(20.0, 0, SoundTransform{1.4, -0.5});
     ASSERT_TRUE(channel);
     // The audio thread may already have played a little of it on a busy machine.
@@ -154,9 +189,9 @@ TEST_F(SdlSoundSystemTest, ChannelKeepsItsTransformAndCompletesOnlyThroughPump)
     EXPECT_DOUBLE_EQ(channel->soundTransform().volume, 0.3);
 }
 
-TEST_F(SdlSoundSystemTest, LoopsReplayFromTheStartPosition)
+TEST_P(SdlSoundSystemTest, LoopsReplayFromTheStartPosition)
 {
-    const auto sound = system->load(folder / "medium.wav");
+    const auto sound = tone("medium");
     const auto looped = sound->play(50.0, 3);
     ASSERT_TRUE(looped);
     bool complete = false;
@@ -186,9 +221,9 @@ TEST_F(SdlSoundSystemTest, LoopsReplayFromTheStartPosition)
     EXPECT_FALSE(endlessComplete);
 }
 
-TEST_F(SdlSoundSystemTest, StopFreezesThePositionAndNeverCompletes)
+TEST_P(SdlSoundSystemTest, StopFreezesThePositionAndNeverCompletes)
 {
-    const auto sound = system->load(folder / "long.wav");
+    const auto sound = tone("long");
     const auto channel = sound->play();
     ASSERT_TRUE(channel);
     bool complete = false;
@@ -202,7 +237,7 @@ TEST_F(SdlSoundSystemTest, StopFreezesThePositionAndNeverCompletes)
     EXPECT_DOUBLE_EQ(channel->position(), stoppedAt);
 
     // A play that has already ended but whose completion is still queued is cancelled too.
-    const auto shortPlay = system->load(folder / "short.wav")->play();
+    const auto shortPlay = tone("short")->play();
     ASSERT_TRUE(shortPlay);
     shortPlay->addCompleteListener([&](SoundChannel&) { complete = true; });
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -215,9 +250,9 @@ TEST_F(SdlSoundSystemTest, StopFreezesThePositionAndNeverCompletes)
     EXPECT_FALSE(complete);
 }
 
-TEST_F(SdlSoundSystemTest, AStartPastTheEndPlaysNothingAndCompletesAtTheNextPump)
+TEST_P(SdlSoundSystemTest, AStartPastTheEndPlaysNothingAndCompletesAtTheNextPump)
 {
-    const auto channel = system->load(folder / "short.wav")->play(5000.0);
+    const auto channel = tone("short")->play(5000.0);
     ASSERT_TRUE(channel);
     EXPECT_NEAR(channel->position(), 60.0, 1.0);
     int completions = 0;
@@ -232,9 +267,9 @@ protected:
     SdlSoundSystemTwoChannelsTest() : SdlSoundSystemTest(2) {}
 };
 
-TEST_F(SdlSoundSystemTwoChannelsTest, GivesNoChannelWhenAllAreBusyAndOldChannelsLeaveNewPlaysAlone)
+TEST_P(SdlSoundSystemTwoChannelsTest, GivesNoChannelWhenAllAreBusyAndOldChannelsLeaveNewPlaysAlone)
 {
-    const auto sound = system->load(folder / "long.wav");
+    const auto sound = tone("long");
     const auto first = sound->play(0.0, Sound::kLoopForever);
     const auto second = sound->play(0.0, Sound::kLoopForever);
     ASSERT_TRUE(first);
@@ -258,9 +293,9 @@ TEST_F(SdlSoundSystemTwoChannelsTest, GivesNoChannelWhenAllAreBusyAndOldChannels
     EXPECT_TRUE(sound->play());
 }
 
-TEST_F(SdlSoundSystemTest, ChannelsAndSoundsOutliveTheSystem)
+TEST_P(SdlSoundSystemTest, ChannelsAndSoundsOutliveTheSystem)
 {
-    const auto sound = system->load(folder / "long.wav");
+    const auto sound = tone("long");
     const auto channel = sound->play();
     ASSERT_TRUE(channel);
     bool complete = false;
@@ -271,5 +306,16 @@ TEST_F(SdlSoundSystemTest, ChannelsAndSoundsOutliveTheSystem)
     EXPECT_EQ(sound->play(), nullptr);
     EXPECT_FALSE(complete);
 }
+
+const SoundKind kKinds[] = {
+    {"DecodedWav", false, true, 22050, 1},
+    {"DecodedOgg", false, false, 44100, 2},
+    {"StreamedOgg", true, false, 44100, 2},
+    {"StreamedOggConverted", true, false, 22050, 1},
+};
+INSTANTIATE_TEST_SUITE_P(Kinds, SdlSoundSystemTest, ::testing::ValuesIn(kKinds),
+                         [](const auto& kind) { return std::string(kind.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, SdlSoundSystemTwoChannelsTest, ::testing::ValuesIn(kKinds),
+                         [](const auto& kind) { return std::string(kind.param.name); });
 
 } // namespace
