@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <random>
+#include <string>
+
+namespace game {
+class JuegoScene;
+}
+
+namespace game::test {
+
+class GameSession;
+class ScriptedPlayer;
+
+// The game played for a number of frames by the scripted player, with bursts of random keys and
+// clicks in between (the pause and its buttons, the back key, the menu's pages, retries, game
+// overs, the continue box, the stage-end exits), across the three stages. It counts what happened
+// and the resident memory.
+class SoakRun final {
+public:
+    struct Figures {
+        long long frames = 0;
+        // Launches of the app (the back key on the main menu quits it; the soak starts it again).
+        int launches = 0;
+        // Play scenes built (a retry is not a new build).
+        int stages = 0;
+        int deaths = 0;
+        int stageEnds = 0;
+        int exceptions = 0;
+        // Resident memory, KiB: at the start, after the first stage was built, the most seen after
+        // that, and at the end.
+        long rssStart = 0;
+        long rssFirstStage = 0;
+        long rssPeak = 0;
+        long rssEnd = 0;
+        // Frames played in each stage.
+        long long stageFrames[4] = {0, 0, 0, 0};
+    };
+
+    SoakRun(std::uint64_t seed, std::ostream& log);
+    ~SoakRun();
+    SoakRun(const SoakRun&) = delete;
+    SoakRun& operator=(const SoakRun&) = delete;
+
+    // Runs frames frames; a fault thrown by a frame is counted, told to the log, and the app is
+    // launched again.
+    void run(long long frames);
+    const Figures& figures() const { return _figures; }
+
+    // Resident memory of this process, KiB (0 where it cannot be read).
+    static long residentKiB();
+
+private:
+    void launch();
+    void frame();
+    void onMenu();
+    void onPlay(JuegoScene& scene);
+    void burst(JuegoScene& scene);
+    void onOverlay(JuegoScene& scene);
+    void clickAnywhere();
+    bool chance(double p);
+    int pick(int from, int to);
+    void note(JuegoScene* scene);
+
+    std::mt19937_64 _random;
+    std::ostream& _log;
+    std::unique_ptr<GameSession> _session;
+    std::unique_ptr<ScriptedPlayer> _player;
+    Figures _figures;
+    // What the last frame showed, to count each event once.
+    const void* _lastScene = nullptr;
+    bool _overShown = false;
+    bool _endShown = false;
+    // Frames left of the burst under way, and of the player's idling (a run let go to its end).
+    int _burst = 0;
+    int _idle = 0;
+    // Frames waited on the screen shown, so that a player takes a moment before each choice.
+    int _wait = 0;
+};
+
+} // namespace game::test
