@@ -18,6 +18,7 @@
 #include <fstream>
 #include <ostream>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace game::test {
@@ -41,7 +42,8 @@ constexpr std::uint32_t BURST_KEYS[] = {Keyboard::LEFT,  Keyboard::RIGHT, Keyboa
 
 } // namespace
 
-SoakRun::SoakRun(std::uint64_t seed, std::ostream& log) : _random(seed), _log(log)
+SoakRun::SoakRun(std::uint64_t seed, std::ostream& log, int width, int height)
+    : _random(seed), _width(width), _height(height), _log(log)
 {
 }
 
@@ -62,6 +64,12 @@ long SoakRun::residentKiB()
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+long SoakRun::heapInUseKiB()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
+}
+
 bool SoakRun::chance(double p)
 {
     return std::uniform_real_distribution<double>(0.0, 1.0)(_random) < p;
@@ -78,7 +86,7 @@ void SoakRun::launch()
     if (_session) {
         _session->stop();
     } else {
-        _session = std::make_unique<GameSession>(800, 600, GameSession::assetsFromEnvironment());
+        _session = std::make_unique<GameSession>(_width, _height, GameSession::assetsFromEnvironment());
     }
     _session->start();
     _player = std::make_unique<ScriptedPlayer>(_session->harness());
@@ -103,7 +111,7 @@ void SoakRun::run(long long frames)
             frame();
         } catch (const std::exception& e) {
             ++_figures.exceptions;
-            _log << "frame " << _figures.frames << ": " << e.what() << '\n';
+            _log << "frame " << _figures.frames << ": " << e.what() << std::endl;
             _player.reset();
             _session.reset();
         }
@@ -123,10 +131,22 @@ void SoakRun::note(JuegoScene* scene)
         if (scene != nullptr) {
             ++_figures.stages;
             _player->forget();
+            const long rss = residentKiB();
+            const long heap = heapInUseKiB();
             if (_figures.rssFirstStage == 0) {
-                _figures.rssFirstStage = residentKiB();
-                _figures.rssPeak = _figures.rssFirstStage;
+                _figures.rssFirstStage = rss;
+                _figures.rssPeak = rss;
             }
+            if (const int n = Global::numPantalla; n >= 1 && n <= 3) {
+                if (_figures.builds[n]++ == 0) {
+                    _figures.rssFirst[n] = rss;
+                    _figures.heapFirst[n] = heap;
+                }
+                _figures.rssLast[n] = rss;
+                _figures.heapLast[n] = heap;
+            }
+            _log << "frame " << _figures.frames << ": stage " << Global::numPantalla << " built, resident "
+                 << rss << " KiB, heap in use " << heap << " KiB" << std::endl;
         }
     }
     if (scene == nullptr) {
@@ -304,13 +324,18 @@ void SoakRun::burst(JuegoScene& /*scene*/)
 void SoakRun::clickAnywhere()
 {
     auto& h = _session->harness();
-    const platform::Point at{static_cast<double>(pick(0, 799)), static_cast<double>(pick(0, 599))};
+    const auto point = [this] {
+        const platform::Point window{static_cast<double>(pick(0, _width - 1)),
+                                     static_cast<double>(pick(0, _height - 1))};
+        return _session->harness().runtime().windowToStage(window);
+    };
+    const platform::Point at = point();
     h.mouseMove(at);
     h.mouseDown(at);
     if (chance(0.7)) {
         h.mouseUp(at);
     } else {
-        const platform::Point to{static_cast<double>(pick(0, 799)), static_cast<double>(pick(0, 599))};
+        const platform::Point to = point();
         h.mouseMove(to);
         h.mouseUp(to);
     }

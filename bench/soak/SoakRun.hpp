@@ -36,11 +36,19 @@ public:
         long rssFirstStage = 0;
         long rssPeak = 0;
         long rssEnd = 0;
-        // Frames played in each stage.
+        // By stage (1 to 3): frames played, builds, and the memory just after the first and the
+        // last build (KiB): resident, and the heap in use. Each stage needs its own textures, so
+        // growth shows as the last build of a stage needing more than its first.
         long long stageFrames[4] = {0, 0, 0, 0};
+        int builds[4] = {0, 0, 0, 0};
+        long rssFirst[4] = {0, 0, 0, 0};
+        long rssLast[4] = {0, 0, 0, 0};
+        long heapFirst[4] = {0, 0, 0, 0};
+        long heapLast[4] = {0, 0, 0, 0};
     };
 
-    SoakRun(std::uint64_t seed, std::ostream& log);
+    // width, height: the window's pixels.
+    SoakRun(std::uint64_t seed, std::ostream& log, int width = 800, int height = 600);
     ~SoakRun();
     SoakRun(const SoakRun&) = delete;
     SoakRun& operator=(const SoakRun&) = delete;
@@ -52,6 +60,9 @@ public:
 
     // Resident memory of this process, KiB (0 where it cannot be read).
     static long residentKiB();
+    // Bytes the allocator has handed out and not had back, KiB: what of the resident memory is
+    // live, as against pages the allocator keeps.
+    static long heapInUseKiB();
 
 private:
     void launch();
@@ -66,6 +77,8 @@ private:
     void note(JuegoScene* scene);
 
     std::mt19937_64 _random;
+    int _width;
+    int _height;
     std::ostream& _log;
     std::unique_ptr<GameSession> _session;
     std::unique_ptr<ScriptedPlayer> _player;

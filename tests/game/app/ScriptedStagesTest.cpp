@@ -7,6 +7,7 @@
 #include "support/player/ScriptedPlayer.hpp"
 #include "support/player/StageRun.hpp"
 
+#include <cstdlib>
 #include <iostream>
 
 #include <gtest/gtest.h>
@@ -28,7 +29,9 @@ class ScriptedStagesTest : public ::testing::TestWithParam<StageCase> {};
 TEST_P(ScriptedStagesTest, TheScriptedPlayerFinishesTheStage)
 {
     const StageCase c = GetParam();
-    kit::BRandom::seed(c.seed);
+    // TOVI_PLAYER_SEED plays the stage with another draw of the game's randomness.
+    const char* seed = std::getenv("TOVI_PLAYER_SEED");
+    kit::BRandom::seed(seed != nullptr ? std::strtoull(seed, nullptr, 10) : c.seed);
     GameSession session(800, 600, GameSession::assetsFromEnvironment());
     if (c.stage > 1) {
         session.storeRecord({{"plantilla1", true},

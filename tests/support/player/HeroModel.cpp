@@ -20,7 +20,16 @@ constexpr double MAX_X = 780.0;
 constexpr int NO_MORIR = 90;       // frames
 constexpr int SALTANDO_ABAJO = 10; // frames
 constexpr double RESTITUCION = 0.6;
+// How far the body may lie on a cell's edge without touching its side, map pixels.
+constexpr double EDGE = 0.5;
+// How far the feet must reach over a ledge to land on it, map pixels.
+constexpr double LEDGE = 5.0;
 constexpr int T = StageGrid::TILE;
+// A walker turns toward a hero more than TURN_MIN_X and less than TURN_MAX_X away (screen
+// pixels) and less than TURN_MAX_Y above or below it.
+constexpr double TURN_MIN_X = 50.0;
+constexpr double TURN_MAX_X = 150.0;
+constexpr double TURN_MAX_Y = 75.0;
 
 int cellOf(double v)
 {
@@ -54,7 +63,8 @@ bool HeroModel::solidBox(double x1, double y1, double x2, double y2) const
 void HeroModel::moveX(State& s, double dx) const
 {
     const double nx = s.x + dx;
-    if (!solidBox(nx - HALF_W, s.y - HALF_H + 2, nx + HALF_W, s.y + HALF_H - 2)) {
+    // Feet a pixel into a floor's row meet the side of its first cell, as the body's edges do.
+    if (!solidBox(nx - HALF_W, s.y - HALF_H + EDGE, nx + HALF_W, s.y + HALF_H - EDGE)) {
         s.x = nx;
         return;
     }
@@ -70,6 +80,10 @@ void HeroModel::moveY(State& s, double dy) const
 {
     const int c1 = cellOf(s.x - HALF_W + 1);
     const int c2 = cellOf(s.x + HALF_W - 1);
+    // Feet that reach only a few pixels over a ledge may slide off its corner: not counted as a
+    // landing, so that the plans that need it are not taken.
+    const int l1 = cellOf(s.x - HALF_W + LEDGE);
+    const int l2 = cellOf(s.x + HALF_W - LEDGE);
     if (dy > 0) {
         const double feet = s.y + HALF_H;
         for (int r = cellOf(feet - 0.5); r * T <= feet + dy; ++r) {
@@ -77,7 +91,7 @@ void HeroModel::moveY(State& s, double dy) const
             if (top < feet - 0.5) {
                 continue;
             }
-            for (int c = c1; c <= c2; ++c) {
+            for (int c = l1; c <= l2; ++c) {
                 const StageGrid::Cell cell = _grid.at(r, c);
                 const bool stands = cell == StageGrid::Cell::SOLID ||
                                     cell == StageGrid::Cell::PLATFORM_FIXED ||
@@ -108,9 +122,48 @@ void HeroModel::moveY(State& s, double dy) const
     s.y += dy;
 }
 
+void HeroModel::move(Threat& t, const State& s)
+{
+    if (t.turnsToHero) {
+        const double dx = s.x - t.x;
+        if (std::fabs(dx) > TURN_MIN_X && std::fabs(dx) < TURN_MAX_X &&
+            std::fabs(t.y + t.offsetY - (s.y + 5.0)) < TURN_MAX_Y) {
+            t.vx = std::copysign(std::fabs(t.vx), dx);
+        }
+    }
+    t.x += t.vx;
+    t.y += t.vy;
+    if (t.chargeIn > 0 && --t.chargeIn == 0) {
+        t.kind = Threat::Kind::CHARGER;
+        t.reachX = CHARGE_REACH_X;
+        t.reachY = CHARGE_REACH_Y;
+        t.offsetY = CHARGE_OFFSET_Y;
+    }
+    auto turn = [&t](double end) {
+        t.x = end;
+        t.vx = -t.vx;
+        if (t.walkSpeed > 0.0) {
+            t.vx = std::copysign(t.walkSpeed, t.vx);
+        }
+        if (t.turnDy != 0.0) {
+            t.vy = t.turnDy / Threat::LEVEL_FRAMES;
+            t.levelFrames = Threat::LEVEL_FRAMES;
+            t.turnDy = -t.turnDy;
+        }
+    };
+    if (t.vx < 0 && t.x <= t.minX) {
+        turn(t.minX);
+    } else if (t.vx > 0 && t.x >= t.maxX) {
+        turn(t.maxX);
+    }
+    if (t.levelFrames > 0 && --t.levelFrames == 0) {
+        t.vy = 0.0;
+    }
+}
+
 bool HeroModel::pushedIntoWall(const State& s) const
 {
-    return solidBox(s.x + HALF_W, s.y - HALF_H + 2, s.x + HALF_W + 2, s.y + HALF_H - 2);
+    return solidBox(s.x + HALF_W, s.y - HALF_H + EDGE, s.x + HALF_W + 2, s.y + HALF_H - EDGE);
 }
 
 bool HeroModel::groundUnder(double x, double y, bool dropping) const
@@ -162,8 +215,7 @@ void HeroModel::step(State& s, double& cameraX, const Keys& keys, std::vector<Th
     }
     cameraX = std::min(cameraX + _scroll, _maxScrollX);
     for (auto& t : threats) {
-        t.x += t.vx;
-        t.y += t.vy;
+        move(t, s);
     }
 
     // The hero's update.
@@ -264,7 +316,10 @@ void HeroModel::step(State& s, double& cameraX, const Keys& keys, std::vector<Th
             } else {
                 touch = std::fabs(t.x - s.x) < t.reachX && std::fabs(t.y + t.offsetY - hy) < t.reachY;
             }
-            if (touch && (s.invulnerable == 0 || t.kind == Threat::Kind::BALL)) {
+            if (touch && t.kind == Threat::Kind::PICKUP) {
+                out.rewards += t.reward;
+                gone = true;
+            } else if (touch && (s.invulnerable == 0 || t.kind == Threat::Kind::BALL)) {
                 ++out.hits;
                 s.invulnerable = NO_MORIR;
                 gone = t.kind == Threat::Kind::BALL;

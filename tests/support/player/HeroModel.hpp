@@ -21,7 +21,7 @@ struct Keys {
 // What can hurt the hero or be shot, as last seen, moving on as it moved in the last frame. Map
 // pixels; the position is the centre of its display (its container), as the touch tests measure.
 struct Threat {
-    enum class Kind { WALKER, BOSS, CHARGER, BALL, BOLT };
+    enum class Kind { WALKER, BOSS, CHARGER, BALL, BOLT, PICKUP };
     Kind kind = Kind::WALKER;
     double x = 0.0;
     double y = 0.0;
@@ -38,6 +38,21 @@ struct Threat {
     int life = 0;
     // A bolt's landing height (map y of the explosion's foot).
     double groundY = 0.0;
+    // What taking a pickup is worth to the player.
+    double reward = 0.0;
+    // A walker turns at the ends of its range (map x), and toward a hero who comes near.
+    double minX = -1e9;
+    double maxX = 1e9;
+    bool turnsToHero = false;
+    // A pacing boss changes level at each end of its arena: by turnDy (map pixels) over
+    // LEVEL_FRAMES, then by the opposite at the next end; levelFrames are those left of a change.
+    double turnDy = 0.0;
+    int levelFrames = 0;
+    // A charge: frames of wind-up left before the charge's own touch box (reachX, reachY, offsetY
+    // become the charge's), and the pace it walks at once the charge has reached an end.
+    int chargeIn = -1;
+    double walkSpeed = 0.0;
+    static constexpr int LEVEL_FRAMES = 30;
 };
 
 // The hero's motion as the play scene makes it, step by step, close enough to plan a few seconds
@@ -69,6 +84,7 @@ public:
         int kills = 0;
         int beamFrames = 0;
         int jumps = 0;
+        double rewards = 0.0;
         // Frames until death (the horizon when he lives).
         int frames = 0;
         bool dead = false;
@@ -102,6 +118,12 @@ public:
     // Whether ground or a one-way top lies under the feet of a body centred at (x, y).
     bool groundUnder(double x, double y, bool dropping) const;
 
+    // The third boss's touch box while he charges: |dx| below CHARGE_REACH_X and the hero's display
+    // CHARGE_OFFSET_Y ± CHARGE_REACH_Y from his.
+    static constexpr double CHARGE_REACH_X = 120.0;
+    static constexpr double CHARGE_REACH_Y = 60.0;
+    static constexpr double CHARGE_OFFSET_Y = -80.0;
+
     // The body's half width and half height, map pixels.
     static constexpr double HALF_W = 15.0;
     static constexpr double HALF_H = 40.0;
@@ -111,6 +133,8 @@ private:
     void moveX(State& s, double dx) const;
     void moveY(State& s, double dy) const;
     bool pushedIntoWall(const State& s) const;
+    // A threat's move of one frame.
+    static void move(Threat& t, const State& s);
 
     const StageGrid& _grid;
     double _fallY;

@@ -1,6 +1,8 @@
 #include "support/player/ScriptedPlayer.hpp"
 
+#include "game/Components/BoteNubrikaComponent.hpp"
 #include "game/Components/Component.hpp"
+#include "game/Components/MonedaComponent.hpp"
 #include "game/Components/Monstruo/BolaDirigida.hpp"
 #include "game/Components/Monstruo/MonstruoComponent.hpp"
 #include "game/Components/MonstruoFinal/MonstruoFinalComponent.hpp"
@@ -12,6 +14,7 @@
 #include "kit/BFTiles/TileMap.hpp"
 #include "platform/core/Keyboard.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/MovieClip.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/Texture.hpp"
 #include "support/HeadlessHarness.hpp"
@@ -40,6 +43,10 @@ constexpr double FAR_X = 450.0;
 constexpr int MODE_FRAMES = 20;
 // Frames, counted from the jump, at which a second press may come.
 constexpr int SECOND_JUMPS[] = {4, 7, 10, 13, 17};
+// Map pixels before the end of the scroll from which the waiting boss counts.
+constexpr double BOSS_NEAR = 400.0;
+// A heart gives a life up to this many.
+constexpr int MAX_LIVES = 5;
 // The body falls out of the map below 25 m.
 constexpr double FALL_METRES = 25.0;
 
@@ -138,15 +145,30 @@ ScriptedPlayer::Situation ScriptedPlayer::read(JuegoScene& scene)
             t.reachY = 100.0;
             t.offsetY = 25.0;
             if (auto* conde = dynamic_cast<MonstruoFinal3Component*>(boss)) {
+                // He paces his arena and changes level at each end.
+                t.minX = conde->minX();
+                t.maxX = conde->maxX();
+                t.turnDy = conde->posicion == 1 ? -MonstruoFinal3Component::ALTURA_NIVEL
+                                                : MonstruoFinal3Component::ALTURA_NIVEL;
+                if (conde->moviendoArriba) {
+                    t.levelFrames = Threat::LEVEL_FRAMES / 2;
+                    t.turnDy = -t.turnDy;
+                }
+                t.walkSpeed = MonstruoFinal3Component::VEL;
                 if (conde->currentAnimation() == conde->_atacar1Bucle) {
                     t.kind = Threat::Kind::CHARGER;
-                    t.reachX = 120.0;
-                    t.reachY = 60.0;
-                    t.offsetY = -80.0;
+                    t.reachX = HeroModel::CHARGE_REACH_X;
+                    t.reachY = HeroModel::CHARGE_REACH_Y;
+                    t.offsetY = HeroModel::CHARGE_OFFSET_Y;
                 } else {
                     t.reachX = 50.0;
                     t.reachY = 140.0;
                     t.offsetY = -10.0;
+                    if (const auto& windUp = conde->_atacar1; windUp && conde->currentAnimation() == windUp) {
+                        // The charge's box comes when the wind-up clip has played.
+                        const int left = windUp->numFrames() - windUp->currentFrame();
+                        t.chargeIn = std::max(1, static_cast<int>(std::ceil(left * 60.0 / windUp->fps())));
+                    }
                 }
             }
         } else if (auto* m = dynamic_cast<MonstruoComponent*>(c.get())) {
@@ -156,6 +178,12 @@ ScriptedPlayer::Situation ScriptedPlayer::read(JuegoScene& scene)
             t.kind = Threat::Kind::WALKER;
             t.life = m->life;
             t.reachX = m->tipo().distanciaContacto;
+            t.offsetY = 25.0;
+            if (m->maxX() > m->minX()) {
+                t.minX = m->minX();
+                t.maxX = m->maxX();
+            }
+            t.turnsToHero = m->tipo().pruebaGiro && m->obedeceGiros();
         } else if (dynamic_cast<BolaDirigida*>(c.get())) {
             t.kind = Threat::Kind::BALL;
             t.reachX = 40.0;
@@ -165,6 +193,19 @@ ScriptedPlayer::Situation ScriptedPlayer::read(JuegoScene& scene)
             t.x = rayo->posX;
             t.reachX = 80.0;
             t.groundY = rayo->posYSuelo;
+        } else if (auto* drop = dynamic_cast<MonedaComponent*>(c.get())) {
+            // A heart is worth a good deal less than the life a hit costs; a coin only its points.
+            t.kind = Threat::Kind::PICKUP;
+            t.reward = drop->esCorazon() ? (scene.prota->vidas < MAX_LIVES ? 800.0 : 0.0) : 10.0;
+            t.reachX = 30.0;
+            t.reachY = 50.0;
+            t.offsetY = 14.0;
+        } else if (dynamic_cast<BoteNubrikaComponent*>(c.get())) {
+            t.kind = Threat::Kind::PICKUP;
+            t.reward = scene.prota->powerUp ? 0.0 : 300.0;
+            t.reachX = 30.0;
+            t.reachY = 40.0;
+            t.offsetY = 30.0;
         } else {
             return;
         }
@@ -185,6 +226,21 @@ ScriptedPlayer::Situation ScriptedPlayer::read(JuegoScene& scene)
     }
     for (const auto& c : scene.lanzadosComponentCollection) {
         look(c, true);
+    }
+    for (const auto& c : scene.inactiveComponentsCollection) {
+        if (dynamic_cast<MonedaComponent*>(c.get())) {
+            look(c, false);
+        } else if (auto* boss = dynamic_cast<MonstruoFinalComponent*>(c.get());
+                   boss && !boss->removing() && camX >= scene.MAX_SCROLL_X - BOSS_NEAR) {
+            // The waiting boss shows where it stands once the scroll ends; he had better not be there.
+            Threat t;
+            t.kind = Threat::Kind::BOSS;
+            t.x = boss->posX;
+            t.y = boss->posY;
+            t.reachX = 100.0;
+            t.reachY = 140.0;
+            now.threats.push_back(t);
+        }
     }
     _seen = std::move(seen);
     return now;
@@ -251,7 +307,8 @@ double ScriptedPlayer::evaluate(const Plan& plan, const Situation& now, const He
         return -1e7 + out.frames * 1000.0 - out.hits * 4000.0;
     }
     const double screenX = s.x - cameraX;
-    double value = -out.hits * 4000.0 + out.kills * 400.0 + out.beamFrames * 4.0 - out.jumps * 3.0;
+    double value =
+        -out.hits * 4000.0 + out.kills * 400.0 + out.beamFrames * 4.0 - out.jumps * 3.0 + out.rewards;
     if (now.boss) {
         value -= std::fabs(screenX - 400.0) * 0.05;
     } else {
@@ -280,6 +337,8 @@ void ScriptedPlayer::play(JuegoScene& scene)
         model.setBeam(now.beamLength, now.beamThickness);
     }
 
+    // Down and jump drop him through the platform he stands on.
+    const bool onDroppable = now.hero.grounded && !model.groundUnder(now.hero.x, now.hero.y, true);
     std::vector<Plan> plans;
     for (const bool shoot : {true, false}) {
         for (const auto mode : {Plan::Mode::TARGET, Plan::Mode::RIGHT, Plan::Mode::STAY, Plan::Mode::LEFT}) {
@@ -290,7 +349,9 @@ void ScriptedPlayer::play(JuegoScene& scene)
                     for (const int second : SECOND_JUMPS) {
                         plans.push_back({mode, shoot, 0, second, false});
                     }
-                    plans.push_back({mode, shoot, 0, -1, true});
+                    if (onDroppable) {
+                        plans.push_back({mode, shoot, 0, -1, true});
+                    }
                 }
             }
         }
