@@ -3,14 +3,15 @@
 // What the play-scene benchmarks share: the headless runtime on a manual clock and what the app sets
 // up before a scene is built (the built assets that TOVI_ASSETS names, the music and the effects on a
 // silent sound system), all undone when it goes.
+#include "doubles/app/HeadlessOptions.hpp"
+#include "doubles/core/ManualClock.hpp"
+#include "doubles/sound/ManualSoundSystem.hpp"
 #include "game/Assets.hpp"
 #include "game/Global.hpp"
 #include "kit/utils/Audio/BAudioManager.hpp"
 #include "kit/utils/Audio/BMusic.hpp"
 #include "kit/utils/Audio/BSound.hpp"
 #include "platform/app/Runtime.hpp"
-#include "platform/core/ManualClock.hpp"
-#include "platform/sound/ManualSoundSystem.hpp"
 
 #include <cstdlib>
 #include <memory>
@@ -34,7 +35,8 @@ public:
         return true;
     }
 
-    BenchGame() : _runtime(options()), _sounds(platform::ManualSoundSystem::create(64))
+    BenchGame()
+        : _runtime(platform::headlessOptions(_clock)), _sounds(platform::ManualSoundSystem::create(64))
     {
         game::Global::reset();
         game::Global::runtime = &_runtime;
@@ -69,18 +71,13 @@ public:
     // One whole headless frame: the clock on by a frame, then the runtime's step.
     void step()
     {
-        _runtime.manualClock()->advance(FRAME_MS);
+        _clock->advance(FRAME_MS);
         _runtime.step();
     }
 
 private:
-    static platform::RuntimeOptions options()
-    {
-        platform::RuntimeOptions o;
-        o.headless = true;
-        return o;
-    }
-
+    // The runtime's clock, which it owns; set before the runtime is made.
+    platform::ManualClock* _clock = nullptr;
     platform::Runtime _runtime;
     std::shared_ptr<platform::ManualSoundSystem> _sounds;
 };

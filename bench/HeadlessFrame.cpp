@@ -1,7 +1,8 @@
 // One headless frame of the GPU layer (offscreen window, software renderer) drawing 2,000 images
 // cut from one atlas, with the images in a plain container and in a flattened one.
+#include "doubles/app/HeadlessOptions.hpp"
+#include "doubles/core/ManualClock.hpp"
 #include "platform/app/Runtime.hpp"
-#include "platform/core/ManualClock.hpp"
 #include "platform/display/ConcreteTexture.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Sprite.hpp"
@@ -41,9 +42,8 @@ std::shared_ptr<platform::TextureAtlas> makeAtlas()
 
 void frame(benchmark::State& state, bool flattened)
 {
-    platform::RuntimeOptions options;
-    options.headless = true;
-    platform::Runtime runtime(std::move(options));
+    platform::ManualClock* clock = nullptr;
+    platform::Runtime runtime(platform::headlessOptions(clock));
     const auto atlas = makeAtlas();
     auto layer = std::make_shared<platform::Sprite>();
     for (int i = 0; i < IMAGES; ++i) {
@@ -60,7 +60,7 @@ void frame(benchmark::State& state, bool flattened)
     }
     runtime.step(); // uploads the atlas and, when flattened, makes the cache
     for (auto _ : state) {
-        runtime.manualClock()->advance(1000.0 / 60.0);
+        clock->advance(1000.0 / 60.0);
         runtime.step();
     }
     state.SetLabel(std::to_string(IMAGES) + " images, " + (flattened ? "flattened" : "not flattened"));

@@ -1,7 +1,8 @@
 // Eight emitters of 200 particles each: a whole headless frame (offscreen window, software
 // renderer) that advances and draws them, and the advance alone.
+#include "doubles/app/HeadlessOptions.hpp"
+#include "doubles/core/ManualClock.hpp"
 #include "platform/app/Runtime.hpp"
-#include "platform/core/ManualClock.hpp"
 #include "platform/display/Juggler.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/Texture.hpp"
@@ -65,13 +66,6 @@ std::vector<std::shared_ptr<platform::ParticleEmitter>> addEmitters(platform::Ru
     return emitters;
 }
 
-platform::RuntimeOptions headless()
-{
-    platform::RuntimeOptions options;
-    options.headless = true;
-    return options;
-}
-
 int liveParticles(const std::vector<std::shared_ptr<platform::ParticleEmitter>>& emitters)
 {
     int n = 0;
@@ -83,15 +77,16 @@ int liveParticles(const std::vector<std::shared_ptr<platform::ParticleEmitter>>&
 
 void BM_ParticleFrame8x200(benchmark::State& state)
 {
-    platform::Runtime runtime(headless());
+    platform::ManualClock* clock = nullptr;
+    platform::Runtime runtime(platform::headlessOptions(clock));
     const auto emitters = addEmitters(runtime);
     // A second, so that every emitter is full.
     for (int i = 0; i < 60; ++i) {
-        runtime.manualClock()->advance(FRAME_S * 1000.0);
+        clock->advance(FRAME_S * 1000.0);
         runtime.step();
     }
     for (auto _ : state) {
-        runtime.manualClock()->advance(FRAME_S * 1000.0);
+        clock->advance(FRAME_S * 1000.0);
         runtime.step();
     }
     state.SetLabel(std::to_string(liveParticles(emitters)) + " particles alive at the end");
@@ -99,7 +94,8 @@ void BM_ParticleFrame8x200(benchmark::State& state)
 
 void BM_ParticleAdvance8x200(benchmark::State& state)
 {
-    platform::Runtime runtime(headless());
+    platform::ManualClock* clock = nullptr;
+    platform::Runtime runtime(platform::headlessOptions(clock));
     const auto emitters = addEmitters(runtime);
     for (int i = 0; i < 60; ++i) {
         runtime.juggler().advanceTime(FRAME_S);

@@ -5,13 +5,14 @@
 //   BM_MenuPageChange    one frame that changes the menu's page (main page to the instructions and
 //                        back, alternately), both pages shown before: their pieces come from the cache.
 //   BM_MenuFrame         one frame of the main page standing still (drawn from the cache).
+#include "doubles/app/DeviceDoubles.hpp"
+#include "doubles/app/HeadlessOptions.hpp"
+#include "doubles/core/ManualClock.hpp"
 #include "game/GameRoot.hpp"
 #include "game/Global.hpp"
 #include "game/Main.hpp"
 #include "game/screens/Menu.hpp"
-#include "platform/app/DeviceDoubles.hpp"
 #include "platform/app/Runtime.hpp"
-#include "platform/core/ManualClock.hpp"
 #include "platform/vector/VectorLayer.hpp"
 
 #include <cstdlib>
@@ -35,8 +36,9 @@ std::filesystem::path assets()
 class App final {
 public:
     App()
-        : _records(std::filesystem::temp_directory_path() / "tovi-screens-bench"), _runtime(options()),
-          _doubles(_records), _layer(platform::vector::VectorLayer::install(_runtime, assets() / "clips"))
+        : _records(std::filesystem::temp_directory_path() / "tovi-screens-bench"),
+          _runtime(platform::headlessOptions(_clock, 1280, 720)), _doubles(_records),
+          _layer(platform::vector::VectorLayer::install(_runtime, assets() / "clips"))
     {
     }
     ~App()
@@ -54,7 +56,7 @@ public:
     }
     void step()
     {
-        _runtime.manualClock()->advance(FRAME_MS);
+        _clock->advance(FRAME_MS);
         _runtime.step();
     }
     game::Menu& menu()
@@ -72,16 +74,9 @@ public:
     }
 
 private:
-    static platform::RuntimeOptions options()
-    {
-        platform::RuntimeOptions o;
-        o.headless = true;
-        o.window.width = 1280;
-        o.window.height = 720;
-        return o;
-    }
-
     std::filesystem::path _records;
+    // The runtime's clock, which it owns; set before the runtime is made.
+    platform::ManualClock* _clock = nullptr;
     platform::Runtime _runtime;
     platform::DeviceDoubles _doubles;
     std::shared_ptr<platform::vector::VectorLayer> _layer;

@@ -4,11 +4,12 @@
 // TOVI_ASSETS names the built asset folder. Counters: the flatten caches' pixels held at most
 // (MiB at 4 bytes a pixel) and the slowest frame (a frame that makes a new cache chunk).
 #include "MapBenchSupport.hpp"
+#include "doubles/app/HeadlessOptions.hpp"
+#include "doubles/core/ManualClock.hpp"
 #include "kit/BFTiles/BFSprite.hpp"
 #include "kit/BFTiles/TMXTileMapLoader.hpp"
 #include "kit/BFTiles/TileMap.hpp"
 #include "platform/app/Runtime.hpp"
-#include "platform/core/ManualClock.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/TextureAtlas.hpp"
@@ -45,9 +46,8 @@ void BM_StageMapFrameScrolling(benchmark::State& state)
     }
     const auto& atlas = stage->atlas;
 
-    platform::RuntimeOptions options;
-    options.headless = true;
-    platform::Runtime runtime(std::move(options));
+    platform::ManualClock* clock = nullptr;
+    platform::Runtime runtime(platform::headlessOptions(clock));
     auto backdrop = std::make_shared<platform::Image>(atlas->getTexture("fondo_trasero01"));
     backdrop->setSmoothing("none");
     runtime.stage().addChild(backdrop);
@@ -73,7 +73,7 @@ void BM_StageMapFrameScrolling(benchmark::State& state)
         }
         map->setCameraX(camera);
         map->update();
-        runtime.manualClock()->advance(1000.0 / 60.0);
+        clock->advance(1000.0 / 60.0);
         runtime.step();
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

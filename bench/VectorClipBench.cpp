@@ -2,6 +2,7 @@
 // window, as the overlays are: drawn afresh by librsvg (each piece rasterised again), and from
 // the cache (the textures only). And loading clips: the menu as drawn, and a clip that places one
 // six-frame symbol four times between runs of drawing.
+#include "doubles/app/HeadlessOptions.hpp"
 #include "platform/app/Runtime.hpp"
 #include "platform/display/Renderer.hpp"
 #include "platform/vector/ClipLibrary.hpp"
@@ -25,11 +26,8 @@ std::filesystem::path clipFolder()
 struct Scene {
     Scene()
     {
-        platform::RuntimeOptions options;
-        options.headless = true;
-        options.window.width = 1280;
-        options.window.height = 720;
-        runtime = std::make_unique<platform::Runtime>(std::move(options));
+        platform::ManualClock* clock = nullptr;
+        runtime = std::make_unique<platform::Runtime>(platform::headlessOptions(clock, 1280, 720));
         layer = platform::vector::VectorLayer::install(*runtime, clipFolder());
         clip = layer->library().create("Ejemplo");
         clip->setScaleX(1280.0 / 800.0);

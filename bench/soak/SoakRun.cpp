@@ -10,7 +10,7 @@
 #include "game/screens/Menu.hpp"
 #include "game/screens/Pausa.hpp"
 #include "platform/core/Keyboard.hpp"
-#include "platform/services/RecordingExitRequest.hpp"
+#include "doubles/services/RecordingExitRequest.hpp"
 #include "platform/vector/MovieClip.hpp"
 #include "support/player/GameSession.hpp"
 #include "support/player/ScriptedPlayer.hpp"

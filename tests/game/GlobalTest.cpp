@@ -1,9 +1,9 @@
 #include "game/Global.hpp"
 
+#include "doubles/services/FixedOsInfo.hpp"
+#include "doubles/services/RecordingAnalyticsTracker.hpp"
 #include "platform/app/Device.hpp"
-#include "platform/services/FixedOsInfo.hpp"
 #include "platform/services/OsInfo.hpp"
-#include "platform/services/RecordingAnalyticsTracker.hpp"
 
 #include <algorithm>
 #include <functional>

@@ -1,5 +1,6 @@
 #include "HeadlessHarness.hpp"
 
+#include "doubles/app/HeadlessOptions.hpp"
 #include "platform/app/Backend.hpp"
 #include "platform/app/HeadlessBackend.hpp"
 #include "platform/app/SdlKeys.hpp"
@@ -12,16 +13,7 @@
 
 namespace platform::test {
 
-RuntimeOptions HeadlessHarness::options(int width, int height)
-{
-    RuntimeOptions o;
-    o.headless = true;
-    o.window.width = width;
-    o.window.height = height;
-    return o;
-}
-
-HeadlessHarness::HeadlessHarness(int width, int height) : _runtime(options(width, height))
+HeadlessHarness::HeadlessHarness(int width, int height) : _runtime(headlessOptions(_clock, width, height))
 {
     // Events left over from an earlier runtime in the same process must not leak into this one.
     SDL_PumpEvents();

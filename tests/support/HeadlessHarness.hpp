@@ -1,8 +1,8 @@
 #pragma once
 
+#include "doubles/core/ManualClock.hpp"
 #include "platform/app/Backend.hpp"
 #include "platform/app/Runtime.hpp"
-#include "platform/core/ManualClock.hpp"
 #include "platform/display/Point.hpp"
 #include "platform/display/Stage.hpp"
 
@@ -25,7 +25,7 @@ public:
 
     Runtime& runtime() { return _runtime; }
     Stage& stage() { return _runtime.stage(); }
-    ManualClock& clock() { return *_runtime.manualClock(); }
+    ManualClock& clock() { return *_clock; }
 
     // Moves the clock by one frame and runs the frame, frames times.
     void step(int frames = 1);
@@ -63,8 +63,8 @@ private:
     void pushFinger(std::uint32_t type, int finger, Point stagePoint);
     void pushMouse(std::uint32_t type, Point stagePoint);
 
-    static RuntimeOptions options(int width, int height);
-
+    // The runtime's clock, which it owns; set before the runtime is made.
+    ManualClock* _clock = nullptr;
     Runtime _runtime;
 };
 

@@ -8,7 +8,6 @@
 #include "platform/core/EventDispatcher.hpp"
 #include "platform/core/Keyboard.hpp"
 #include "platform/core/KeyboardEvent.hpp"
-#include "platform/core/ManualClock.hpp"
 #include "platform/core/RealClock.hpp"
 #include "platform/core/Scheduler.hpp"
 #include "platform/display/Renderer.hpp"
@@ -31,15 +30,7 @@ constexpr double FRAME_MS = 1000.0 / 60.0;
 Runtime::Runtime(RuntimeOptions options) : _clock(std::move(options.clock))
 {
     if (!_clock) {
-        if (options.headless) {
-            auto manual = std::make_unique<ManualClock>();
-            _manualClock = manual.get();
-            _clock = std::move(manual);
-        } else {
-            _clock = std::make_unique<RealClock>();
-        }
-    } else {
-        _manualClock = dynamic_cast<ManualClock*>(_clock.get());
+        _clock = std::make_unique<RealClock>();
     }
     if (options.headless) {
         _backend = std::make_unique<HeadlessBackend>(options.window.width, options.window.height);

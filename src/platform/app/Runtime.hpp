@@ -19,7 +19,6 @@ namespace platform {
 class Backend;
 class Clock;
 class EventDispatcher;
-class ManualClock;
 class Renderer;
 class RuntimeLayer;
 class Scheduler;
@@ -29,8 +28,8 @@ class Tweener;
 
 // The composition root of the platform layer: it owns the clock, the timeouts and timers, the
 // tweens, the animation clock, the GPU stage, the input state and the window, and runs the frames.
-// The app makes one with a window and a real clock, the tests one headless with a manual clock;
-// nothing reaches it through a global. One frame (step):
+// The app makes one with a window and a real clock, the tests one headless with a clock that they
+// drive themselves; nothing reaches it through a global. One frame (step):
 //   1. input: window events, keys (to the keyboard dispatcher), mouse and fingers (to touches),
 //      then the layers' own events (pumpEvents);
 //   2. due timeouts and timers;  3. tweens;  4. the layers' per-frame hooks;
@@ -44,8 +43,6 @@ public:
     ~Runtime();
 
     Clock& clock() { return *_clock; }
-    // The manual clock of a headless runtime made without a clock of its own; null otherwise.
-    ManualClock* manualClock() { return _manualClock; }
     // Milliseconds since the runtime started.
     double now() const;
 
@@ -104,7 +101,6 @@ private:
     int fingerId(std::int64_t sdlFinger);
 
     std::unique_ptr<Clock> _clock;
-    ManualClock* _manualClock = nullptr;
     std::unique_ptr<Backend> _backend;
     std::unique_ptr<Scheduler> _scheduler;
     std::unique_ptr<Tweener> _tweens;

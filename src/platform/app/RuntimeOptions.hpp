@@ -9,13 +9,14 @@ namespace platform {
 
 // What a Runtime is made with.
 struct RuntimeOptions {
-    // Offscreen window, software renderer and, unless a clock is given, a ManualClock.
+    // Offscreen window and software renderer.
     bool headless = false;
     WindowOptions window;
     // The logical stage in points.
     double stageWidth = 800.0;
     double stageHeight = 600.0;
-    // null: a RealClock for a window, a ManualClock when headless.
+    // null: a RealClock. Headless runs that must not depend on the machine's speed hand in a
+    // clock that they move themselves.
     std::unique_ptr<Clock> clock;
 };
 

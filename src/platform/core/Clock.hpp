@@ -3,8 +3,8 @@
 namespace platform {
 
 // The run-time clock: milliseconds since the application started.
-// The real clock reads the system's monotonic counter; tests use ManualClock
-// and move time forward themselves.
+// The real clock reads the system's monotonic counter; tests hand the runtime a
+// manual clock of their own and move time forward themselves.
 class Clock {
 public:
     virtual ~Clock() = default;

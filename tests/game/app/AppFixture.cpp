@@ -1,13 +1,13 @@
 #include "game/app/AppFixture.hpp"
 
+#include "doubles/services/RecordingAlert.hpp"
+#include "doubles/services/RecordingAnalyticsTracker.hpp"
 #include "game/GameRoot.hpp"
 #include "game/Global.hpp"
 #include "game/Main.hpp"
 #include "game/scenes/JuegoScene.hpp"
 #include "game/screens/Botones.hpp"
 #include "game/screens/Menu.hpp"
-#include "platform/services/RecordingAlert.hpp"
-#include "platform/services/RecordingAnalyticsTracker.hpp"
 #include "platform/vector/VectorLayer.hpp"
 
 #include <cmath>

@@ -1,12 +1,12 @@
+#include "doubles/services/FixedOsInfo.hpp"
+#include "doubles/services/ManualWebView.hpp"
+#include "doubles/services/ManualWebViewFactory.hpp"
+#include "doubles/services/RecordingLinkOpener.hpp"
 #include "game/Global.hpp"
 #include "game/Main.hpp"
 #include "game/app/AppFixture.hpp"
 #include "game/screens/Menu.hpp"
 #include "platform/services/DesktopWebViewFactory.hpp"
-#include "platform/services/FixedOsInfo.hpp"
-#include "platform/services/ManualWebView.hpp"
-#include "platform/services/ManualWebViewFactory.hpp"
-#include "platform/services/RecordingLinkOpener.hpp"
 
 namespace game::test {
 namespace {

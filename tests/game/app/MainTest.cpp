@@ -1,5 +1,9 @@
 #include "game/Main.hpp"
 
+#include "doubles/services/FixedOsInfo.hpp"
+#include "doubles/services/RecordingAlert.hpp"
+#include "doubles/services/RecordingExitRequest.hpp"
+#include "doubles/services/RecordingKeepAwake.hpp"
 #include "game/GameRoot.hpp"
 #include "game/Global.hpp"
 #include "game/app/AppFixture.hpp"
@@ -16,10 +20,6 @@
 #include "platform/core/Keyboard.hpp"
 #include "platform/core/KeyboardEvent.hpp"
 #include "platform/display/Juggler.hpp"
-#include "platform/services/FixedOsInfo.hpp"
-#include "platform/services/RecordingAlert.hpp"
-#include "platform/services/RecordingExitRequest.hpp"
-#include "platform/services/RecordingKeepAwake.hpp"
 #include "platform/vector/Stage.hpp"
 #include "platform/vector/VectorLayer.hpp"
 

@@ -1,3 +1,4 @@
+#include "doubles/services/RecordingAnalyticsTracker.hpp"
 #include "game/Components/BoteNubrikaComponent.hpp"
 #include "game/Components/MonedaComponent.hpp"
 #include "game/Components/ProtaComponente.hpp"
@@ -15,7 +16,6 @@
 #include "platform/display/Image.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "platform/display/Sprite.hpp"
-#include "platform/services/RecordingAnalyticsTracker.hpp"
 
 #include <string>
 #include <vector>

@@ -1,3 +1,4 @@
+#include "doubles/services/RecordingAnalyticsTracker.hpp"
 #include "game/Components/BoteNubrikaComponent.hpp"
 #include "game/Components/MonedaComponent.hpp"
 #include "game/Components/ProtaComponente.hpp"
@@ -18,7 +19,6 @@
 #include "platform/display/Sprite.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/TextField.hpp"
-#include "platform/services/RecordingAnalyticsTracker.hpp"
 
 #include <string>
 #include <vector>

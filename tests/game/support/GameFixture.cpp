@@ -1,5 +1,9 @@
 #include "game/support/GameFixture.hpp"
 
+#include "doubles/services/RecordingAnalyticsTracker.hpp"
+#include "doubles/sound/ManualSound.hpp"
+#include "doubles/sound/ManualSoundChannel.hpp"
+#include "doubles/sound/ManualSoundSystem.hpp"
 #include "game/Assets.hpp"
 #include "game/Global.hpp"
 #include "game/scenes/JuegoScene.hpp"
@@ -10,10 +14,6 @@
 #include "platform/core/Event.hpp"
 #include "platform/display/EnterFrameEvent.hpp"
 #include "platform/display/Stage.hpp"
-#include "platform/services/RecordingAnalyticsTracker.hpp"
-#include "platform/sound/ManualSound.hpp"
-#include "platform/sound/ManualSoundChannel.hpp"
-#include "platform/sound/ManualSoundSystem.hpp"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 #include "kit/bfIA/IAManager.hpp"
 
+#include "doubles/core/ManualClock.hpp"
 #include "kit/bfIA/agents/Agent.hpp"
 #include "kit/bfIA/messages/Message.hpp"
 #include "kit/bfIA/messages/MessageDispatcher.hpp"
-#include "platform/core/ManualClock.hpp"
 
 #include <functional>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "kit/nativeextensions/Mute.hpp"
 
-#include "platform/services/FixedOsInfo.hpp"
-#include "platform/services/RecordingExtensionContextFactory.hpp"
-#include "platform/sound/ManualSoundChannel.hpp"
-#include "platform/sound/ManualSoundSystem.hpp"
+#include "doubles/services/FixedOsInfo.hpp"
+#include "doubles/services/RecordingExtensionContextFactory.hpp"
+#include "doubles/sound/ManualSoundChannel.hpp"
+#include "doubles/sound/ManualSoundSystem.hpp"
 #include "platform/sound/SdlSoundSystem.hpp"
 
 #include <cstdlib>

@@ -1,5 +1,5 @@
+#include "doubles/services/RecordingLinkOpener.hpp"
 #include "kit/utils/BUtils.hpp"
-#include "platform/services/RecordingLinkOpener.hpp"
 #include "platform/vector/MouseEvent.hpp"
 #include "platform/vector/TextField.hpp"
 #include "platform/vector/VectorScene.hpp"

@@ -1,4 +1,4 @@
-#include "platform/core/ManualClock.hpp"
+#include "doubles/core/ManualClock.hpp"
 
 #include <gtest/gtest.h>
 

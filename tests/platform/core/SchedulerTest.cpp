@@ -1,7 +1,7 @@
 #include "platform/core/Scheduler.hpp"
 
+#include "doubles/core/ManualClock.hpp"
 #include "platform/core/LifeToken.hpp"
-#include "platform/core/ManualClock.hpp"
 #include "platform/core/Timer.hpp"
 
 #include <memory>

@@ -1,7 +1,7 @@
+#include "doubles/services/RecordingExtensionContextFactory.hpp"
 #include "platform/services/CallbackList.hpp"
 #include "platform/services/DesktopExtensionContextFactory.hpp"
 #include "platform/services/ExtensionContext.hpp"
-#include "platform/services/RecordingExtensionContextFactory.hpp"
 #include "platform/services/UnameOsInfo.hpp"
 
 #include <sstream>

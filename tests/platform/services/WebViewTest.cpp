@@ -1,6 +1,6 @@
+#include "doubles/services/ManualWebView.hpp"
+#include "doubles/services/ManualWebViewFactory.hpp"
 #include "platform/services/DesktopWebViewFactory.hpp"
-#include "platform/services/ManualWebView.hpp"
-#include "platform/services/ManualWebViewFactory.hpp"
 
 #include <string>
 #include <vector>

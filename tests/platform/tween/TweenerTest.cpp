@@ -1,6 +1,6 @@
 #include "platform/tween/Tweener.hpp"
 
-#include "platform/core/ManualClock.hpp"
+#include "doubles/core/ManualClock.hpp"
 #include "platform/core/Tweenable.hpp"
 
 #include <map>

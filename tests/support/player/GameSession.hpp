@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/app/DeviceDoubles.hpp"
+#include "doubles/app/DeviceDoubles.hpp"
 #include "support/HeadlessHarness.hpp"
 #include "support/TempDir.hpp"
 

@@ -1,5 +1,8 @@
 #include "game/Components/MonstruoFinal/MonstruoFinalComponent.hpp"
 
+#include "doubles/sound/ManualSound.hpp"
+#include "doubles/sound/ManualSoundChannel.hpp"
+#include "doubles/sound/ManualSoundSystem.hpp"
 #include "game/Components/BarraMonstruo/BarraMonstruoComponent.hpp"
 #include "game/Components/MonedaComponent.hpp"
 #include "game/Components/MonstruoFinal1/MonstruoFinal1Component.hpp"
@@ -19,9 +22,6 @@
 #include "platform/display/MovieClip.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/particles/ParticleEmitter.hpp"
-#include "platform/sound/ManualSound.hpp"
-#include "platform/sound/ManualSoundChannel.hpp"
-#include "platform/sound/ManualSoundSystem.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "kit/utils/Audio/BAudioManager.hpp"
 
+#include "doubles/core/ManualClock.hpp"
+#include "doubles/sound/ManualSoundChannel.hpp"
+#include "doubles/sound/ManualSoundSystem.hpp"
 #include "kit/utils/Audio/BMusic.hpp"
 #include "kit/utils/Audio/BSound.hpp"
-#include "platform/core/ManualClock.hpp"
-#include "platform/sound/ManualSoundChannel.hpp"
-#include "platform/sound/ManualSoundSystem.hpp"
 #include "platform/sound/Sound.hpp"
 #include "platform/tween/Ease.hpp"
 #include "platform/tween/Tweener.hpp"

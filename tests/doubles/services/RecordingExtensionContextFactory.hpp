@@ -1,7 +1,7 @@
 #pragma once
 
+#include "doubles/services/RecordingExtensionContext.hpp"
 #include "platform/services/ExtensionContextFactory.hpp"
-#include "platform/services/RecordingExtensionContext.hpp"
 
 #include <memory>
 #include <string>

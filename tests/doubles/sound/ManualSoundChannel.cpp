@@ -1,6 +1,6 @@
-#include "platform/sound/ManualSoundChannel.hpp"
+#include "doubles/sound/ManualSoundChannel.hpp"
 
-#include "platform/sound/ManualSoundSystem.hpp"
+#include "doubles/sound/ManualSoundSystem.hpp"
 
 #include <algorithm>
 

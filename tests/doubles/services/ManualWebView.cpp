@@ -1,4 +1,4 @@
-#include "platform/services/ManualWebView.hpp"
+#include "doubles/services/ManualWebView.hpp"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/services/RecordingExtensionContext.hpp"
+#include "doubles/services/RecordingExtensionContext.hpp"
 
 namespace platform {
 

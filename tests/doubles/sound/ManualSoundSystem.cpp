@@ -1,7 +1,7 @@
-#include "platform/sound/ManualSoundSystem.hpp"
+#include "doubles/sound/ManualSoundSystem.hpp"
 
-#include "platform/sound/ManualSound.hpp"
-#include "platform/sound/ManualSoundChannel.hpp"
+#include "doubles/sound/ManualSound.hpp"
+#include "doubles/sound/ManualSoundChannel.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/services/RecordingExtensionContextFactory.hpp"
+#include "doubles/services/RecordingExtensionContextFactory.hpp"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/services/RecordingPhotoGallery.hpp"
+#include "doubles/services/RecordingPhotoGallery.hpp"
 
 #include <SDL.h>
 

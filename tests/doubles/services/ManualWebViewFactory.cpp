@@ -1,6 +1,6 @@
-#include "platform/services/ManualWebViewFactory.hpp"
+#include "doubles/services/ManualWebViewFactory.hpp"
 
-#include "platform/services/ManualWebView.hpp"
+#include "doubles/services/ManualWebView.hpp"
 
 namespace platform {
 
