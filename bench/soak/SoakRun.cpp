@@ -1,5 +1,6 @@
 #include "SoakRun.hpp"
 
+#include "doubles/services/RecordingExitRequest.hpp"
 #include "game/Components/ProtaComponente.hpp"
 #include "game/GameRoot.hpp"
 #include "game/Global.hpp"
@@ -10,7 +11,6 @@
 #include "game/screens/Menu.hpp"
 #include "game/screens/Pausa.hpp"
 #include "platform/core/Keyboard.hpp"
-#include "doubles/services/RecordingExitRequest.hpp"
 #include "platform/vector/MovieClip.hpp"
 #include "support/player/GameSession.hpp"
 #include "support/player/ScriptedPlayer.hpp"
@@ -88,6 +88,13 @@ void SoakRun::launch()
     } else {
         _session = std::make_unique<GameSession>(_width, _height, GameSession::assetsFromEnvironment());
     }
+    // Each launch finds a record as an earlier one might have left it, the continue point going
+    // round the stages, so that a short soak reaches all three.
+    constexpr int CONTINUE_POINTS[] = {3, 2, 0};
+    _session->storeRecord({{"plantilla1", chance(0.5)},
+                           {"plantilla2", chance(0.5)},
+                           {"plantilla3", chance(0.5)},
+                           {"guardadoEscenario", CONTINUE_POINTS[_figures.launches % 3]}});
     _session->start();
     _player = std::make_unique<ScriptedPlayer>(_session->harness());
     _lastScene = nullptr;
@@ -228,7 +235,8 @@ void SoakRun::onMenu()
     const int choice = pick(0, 99);
     switch (Global::currentEstado) {
     case Global::MENU:
-        if (choice < 2) {
+        if (choice < 8) {
+            // The back key quits the app; the soak launches it again.
             session.press(Keyboard::BACK);
         } else if (choice < 10) {
             session.clickMenu("botones.btnInstrucciones");
@@ -360,15 +368,15 @@ void SoakRun::onOverlay(JuegoScene& scene)
     }
     switch (Global::currentEstado) {
     case Global::PAUSE:
-        if (choice < 70) {
+        if (choice < 60) {
             session.press(Keyboard::SPACE);
         } else if (scene.pausaScreen) {
-            session.click(Botones::find(*scene.pausaScreen, choice < 90 ? "btnSeguir" : "btnMenu"));
+            session.click(Botones::find(*scene.pausaScreen, choice < 80 ? "btnSeguir" : "btnMenu"));
         }
         break;
     case Global::GAME_OVER:
         if (scene.gameOver) {
-            session.click(Botones::find(*scene.gameOver, choice < 85 ? "btnReintentar" : "btnMenu"));
+            session.click(Botones::find(*scene.gameOver, choice < 60 ? "btnReintentar" : "btnMenu"));
             _player->forget();
         }
         break;

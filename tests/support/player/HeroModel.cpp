@@ -320,8 +320,11 @@ void HeroModel::step(State& s, double& cameraX, const Keys& keys, std::vector<Th
                 out.rewards += t.reward;
                 gone = true;
             } else if (touch && (s.invulnerable == 0 || t.kind == Threat::Kind::BALL)) {
-                ++out.hits;
-                s.invulnerable = NO_MORIR;
+                out.hits += t.weight;
+                // A touch that only may come does not make him invulnerable to what is there.
+                if (t.weight >= 1.0) {
+                    s.invulnerable = NO_MORIR;
+                }
                 gone = t.kind == Threat::Kind::BALL;
             }
         }

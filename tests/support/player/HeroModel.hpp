@@ -52,6 +52,9 @@ struct Threat {
     // become the charge's), and the pace it walks at once the charge has reached an end.
     int chargeIn = -1;
     double walkSpeed = 0.0;
+    // How much a touch counts: 1 for what is there, less for what only may come (a charge the
+    // boss has not started).
+    double weight = 1.0;
     static constexpr int LEVEL_FRAMES = 30;
 };
 
@@ -80,7 +83,8 @@ public:
 
     // What a few seconds of play come to.
     struct Outcome {
-        int hits = 0;
+        // Touches, each counted by its threat's weight.
+        double hits = 0.0;
         int kills = 0;
         int beamFrames = 0;
         int jumps = 0;

@@ -47,6 +47,15 @@ constexpr int SECOND_JUMPS[] = {4, 7, 10, 13, 17};
 constexpr double BOSS_NEAR = 400.0;
 // A heart gives a life up to this many.
 constexpr int MAX_LIVES = 5;
+// The third boss's charge: map pixels a frame, the frames of its wind-up (a guess: the clip's
+// length is art), and how much a charge that has not started counts against a plan.
+constexpr double CHARGE_SPEED = 12.0;
+constexpr int WIND_UP_FRAMES = 12;
+constexpr double CHARGE_RISK = 0.3;
+// Frames a plan that ends in the air is followed further, at most.
+constexpr int LANDING = 40;
+// Frames of running before a jump.
+constexpr int RUN_UPS[] = {5, 10, 15};
 // The body falls out of the map below 25 m.
 constexpr double FALL_METRES = 25.0;
 
@@ -220,6 +229,19 @@ ScriptedPlayer::Situation ScriptedPlayer::read(JuegoScene& scene)
         }
         seen[c.get()] = {t.x, t.y};
         now.threats.push_back(t);
+        if (auto* conde = dynamic_cast<MonstruoFinal3Component*>(c.get());
+            conde && t.kind == Threat::Kind::BOSS && t.chargeIn < 0 && !conde->moviendoArriba) {
+            // He may start a charge at any moment, toward the end beyond his arena's middle: what
+            // stands in its way is at risk.
+            Threat charge = t;
+            charge.vx = conde->posX < conde->_centro ? CHARGE_SPEED : -CHARGE_SPEED;
+            charge.vy = 0.0;
+            charge.chargeIn = WIND_UP_FRAMES;
+            charge.life = 0;
+            charge.bounds = {};
+            charge.weight = CHARGE_RISK;
+            now.threats.push_back(charge);
+        }
     };
     for (const auto& c : scene.componentsCollection) {
         look(c, false);
@@ -299,7 +321,8 @@ double ScriptedPlayer::evaluate(const Plan& plan, const Situation& now, const He
     double cameraX = now.cameraX;
     std::vector<Threat> threats = now.threats;
     HeroModel::Outcome out;
-    for (int frame = 0; frame < HORIZON && !s.dead; ++frame) {
+    // A plan that ends in the air is followed until he lands: over a pit that may be never.
+    for (int frame = 0; !s.dead && (frame < HORIZON || (!s.grounded && frame < HORIZON + LANDING)); ++frame) {
         const Keys k = keysOf(plan, frame, s, cameraX, model, threats);
         model.step(s, cameraX, k, threats, out, variant);
     }
@@ -352,6 +375,15 @@ void ScriptedPlayer::play(JuegoScene& scene)
                     if (onDroppable) {
                         plans.push_back({mode, shoot, 0, -1, true});
                     }
+                }
+            }
+        }
+        // A run-up first: from a standstill no jump clears a wide pit.
+        if (now.hero.grounded) {
+            for (const int delay : RUN_UPS) {
+                plans.push_back({Plan::Mode::RIGHT, shoot, delay, -1, false});
+                for (const int second : SECOND_JUMPS) {
+                    plans.push_back({Plan::Mode::RIGHT, shoot, delay, delay + second, false});
                 }
             }
         }
