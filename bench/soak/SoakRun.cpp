@@ -31,6 +31,9 @@ using platform::Keyboard;
 // until the run ends or the burst is over).
 constexpr double BURST_CHANCE = 1.0 / 1500.0;
 constexpr double IDLE_CHANCE = 1.0 / 15000.0;
+// Frames of play on one stage after which the player goes to the menu and quits, so that the
+// next launch plays another stage.
+constexpr int STAGE_FRAMES = 6000;
 // Frames a player looks at a menu page or an overlay before choosing.
 constexpr int LOOK_MIN = 5;
 constexpr int LOOK_MAX = 90;
@@ -102,6 +105,7 @@ void SoakRun::launch()
     _endShown = false;
     _burst = 0;
     _idle = 0;
+    _leaving = false;
     _wait = pick(LOOK_MIN, LOOK_MAX);
     ++_figures.launches;
 }
@@ -135,6 +139,7 @@ void SoakRun::note(JuegoScene* scene)
         _lastScene = scene;
         _overShown = false;
         _endShown = false;
+        _framesInStage = 0;
         if (scene != nullptr) {
             ++_figures.stages;
             _player->forget();
@@ -235,7 +240,7 @@ void SoakRun::onMenu()
     const int choice = pick(0, 99);
     switch (Global::currentEstado) {
     case Global::MENU:
-        if (choice < 8) {
+        if (choice < 8 || _leaving) {
             // The back key quits the app; the soak launches it again.
             session.press(Keyboard::BACK);
         } else if (choice < 10) {
@@ -278,6 +283,13 @@ void SoakRun::onMenu()
 
 void SoakRun::onPlay(JuegoScene& scene)
 {
+    if (_leaving || ++_framesInStage > STAGE_FRAMES) {
+        // Long enough on this stage: to the menu by the pause, and on to the next launch.
+        _leaving = true;
+        _player->releaseAll();
+        _session->press(Keyboard::BACK);
+        return;
+    }
     if (_burst > 0) {
         --_burst;
         burst(scene);
@@ -357,6 +369,10 @@ void SoakRun::onOverlay(JuegoScene& scene)
     }
     _wait = pick(LOOK_MIN, LOOK_MAX);
     GameSession& session = *_session;
+    if (_leaving && Global::currentEstado == Global::PAUSE && scene.pausaScreen) {
+        session.click(Botones::find(*scene.pausaScreen, "btnMenu"));
+        return;
+    }
     const int choice = pick(0, 99);
     if (choice < 5) {
         session.press(Keyboard::BACK);

@@ -90,6 +90,10 @@ private:
     // Frames left of the burst under way, and of the player's idling (a run let go to its end).
     int _burst = 0;
     int _idle = 0;
+    // Frames played since the scene on show was built, and whether the player is on his way out
+    // to the next launch.
+    int _framesInStage = 0;
+    bool _leaving = false;
     // Frames waited on the screen shown, so that a player takes a moment before each choice.
     int _wait = 0;
 };

@@ -24,6 +24,11 @@ struct StageCase {
     std::uint64_t seed;
 };
 
+void PrintTo(const StageCase& c, std::ostream* out)
+{
+    *out << c.name << ", seed " << c.seed;
+}
+
 class ScriptedStagesTest : public ::testing::TestWithParam<StageCase> {};
 
 TEST_P(ScriptedStagesTest, TheScriptedPlayerFinishesTheStage)

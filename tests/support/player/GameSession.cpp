@@ -6,6 +6,8 @@
 #include "game/scenes/JuegoScene.hpp"
 #include "game/screens/Botones.hpp"
 #include "game/screens/Menu.hpp"
+#include "platform/storage/LocalRecord.hpp"
+#include "platform/storage/RecordStore.hpp"
 #include "platform/vector/DisplayObject.hpp"
 #include "platform/vector/VectorAlert.hpp"
 #include "platform/vector/VectorLayer.hpp"
@@ -18,6 +20,7 @@ namespace game::test {
 
 namespace {
 
+constexpr const char* RECORD_NAME = "zado_rizazevi_1_1";
 constexpr const char* RECORD_FILE = "zado_rizazevi_1_1.json";
 
 } // namespace
@@ -42,9 +45,10 @@ std::filesystem::path GameSession::assetsFromEnvironment()
 
 void GameSession::storeRecord(const nlohmann::json& info) const
 {
-    const auto file = _dir.path() / "records" / RECORD_FILE;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << nlohmann::json{{"info", info}}.dump();
+    // Through the store: a record that a former launch left open is the one the next one reads.
+    const auto record = _doubles.records->open(RECORD_NAME);
+    record->setSlot("info", info);
+    record->flush();
 }
 
 nlohmann::json GameSession::storedRecord() const
