@@ -116,7 +116,6 @@ void load(benchmark::State& state, const std::string& name, const std::string& t
     const kit::TMXTileMapLoader::AtlasProvider provider = [&atlas](const std::string&, const std::string&) {
         return atlas;
     };
-    std::size_t tiles = 0;
     for (auto _ : state) {
         auto map = std::make_shared<kit::TileMap>();
         target = map.get();
@@ -124,10 +123,6 @@ void load(benchmark::State& state, const std::string& name, const std::string& t
         kit::TMXTileMapLoader::loadEmbedMap(*map, name, tmx, atlasName, provider, 800, 600);
         benchmark::DoNotOptimize(map);
         state.PauseTiming();
-        tiles = 0;
-        for (const auto& layer : map->layers()) {
-            tiles += layer->numChildren();
-        }
         map->dispose();
         map.reset();
         state.ResumeTiming();

@@ -4,8 +4,8 @@
 set -euo pipefail
 
 packages=(
-  # toolchain
-  build-essential cmake pkg-config git clang-format
+  # toolchain; Clang also builds the fuzz targets, with libFuzzer and the sanitizers' runtimes
+  build-essential cmake pkg-config git clang-format clang libclang-rt-14-dev
   # runtime libraries
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libbox2d-dev libpugixml-dev zlib1g-dev nettle-dev nlohmann-json3-dev

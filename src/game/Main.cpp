@@ -55,8 +55,8 @@ struct EffectEntry {
 };
 
 // A template flag of the stored record: a missing field, or one that is not a Boolean, reads as
-// false.
-bool readFlag(const nlohmann::json& record, const char* field, std::ostream& trace)
+// false; faulty is set for the latter.
+bool readFlag(const nlohmann::json& record, const char* field, std::ostream& trace, bool& faulty)
 {
     const auto it = record.find(field);
     if (it == record.end()) {
@@ -65,14 +65,16 @@ bool readFlag(const nlohmann::json& record, const char* field, std::ostream& tra
     if (!it->is_boolean()) {
         trace << "registro \"" << Main::RECORD_NAME << "\": el campo \"" << field
               << "\" no es un booleano; se lee como false\n";
+        faulty = true;
         return false;
     }
     return it->get<bool>();
 }
 
 // The continue point of the stored record: a missing field reads as 0; one that is not a stage
-// the menu can continue from (0, 2 or 3) reads as 0 too, since no stage could be built from it.
-int readContinuePoint(const nlohmann::json& record, std::ostream& trace)
+// the menu can continue from (0, 2 or 3) reads as 0 too, since no stage could be built from it,
+// and sets faulty.
+int readContinuePoint(const nlohmann::json& record, std::ostream& trace, bool& faulty)
 {
     const auto it = record.find("guardadoEscenario");
     if (it == record.end()) {
@@ -86,6 +88,7 @@ int readContinuePoint(const nlohmann::json& record, std::ostream& trace)
     }
     trace << "registro \"" << Main::RECORD_NAME << "\": el campo \"guardadoEscenario\" vale " << it->dump()
           << ", que no es 0, 2 ni 3; se lee como 0\n";
+    faulty = true;
     return 0;
 }
 
@@ -221,9 +224,12 @@ void Main::loadUserData()
 {
     kit::BCookie::init(*_device.records, std::string(RECORD_NAME), "", *_trace);
     const auto stored = kit::BCookie::load();
+    // A record read otherwise than it was meant is written over at the next save: a copy of it
+    // is kept first.
     if (!stored || !stored->is_object()) {
         if (stored) {
             *_trace << "registro \"" << RECORD_NAME << "\": no es un objeto; se empieza uno nuevo\n";
+            kit::BCookie::keepCopy("the record is no object");
         }
         Global::plantilla1 = false;
         Global::plantilla2 = false;
@@ -231,10 +237,14 @@ void Main::loadUserData()
         saveUserData();
         return;
     }
-    Global::plantilla1 = readFlag(*stored, "plantilla1", *_trace);
-    Global::plantilla2 = readFlag(*stored, "plantilla2", *_trace);
-    Global::plantilla3 = readFlag(*stored, "plantilla3", *_trace);
-    Global::guardadoEscenario = readContinuePoint(*stored, *_trace);
+    bool faulty = false;
+    Global::plantilla1 = readFlag(*stored, "plantilla1", *_trace, faulty);
+    Global::plantilla2 = readFlag(*stored, "plantilla2", *_trace, faulty);
+    Global::plantilla3 = readFlag(*stored, "plantilla3", *_trace, faulty);
+    Global::guardadoEscenario = readContinuePoint(*stored, *_trace, faulty);
+    if (faulty) {
+        kit::BCookie::keepCopy("fields of the record were read as unset");
+    }
 }
 
 void Main::saveUserData()

@@ -588,8 +588,10 @@ TEST_F(ClipsInTheLayer, ButtonsKeepClearOfTheBannerAndOfThePauseButton)
     });
     // The pause button stays over the overlays, in the top-right corner.
     const platform::Rectangle corner{340, -300, 60, 62};
-    for (const auto& [name, frame] : {std::pair{"MCPause", 1}, std::pair{"MCGameOver", 1},
-                                      std::pair{"MCNivelCompletado", 1}, std::pair{"MCNivelCompletado", 2}}) {
+    for (const auto& entry : {std::pair{"MCPause", 1}, std::pair{"MCGameOver", 1},
+                              std::pair{"MCNivelCompletado", 1}, std::pair{"MCNivelCompletado", 2}}) {
+        const char* name = entry.first;
+        const int frame = entry.second;
         const auto overlay = library->create(name);
         overlay->gotoAndStop(frame);
         eachClip(*overlay, "", [&](const pv::MovieClip& clip, const std::string& path) {

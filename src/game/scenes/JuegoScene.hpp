@@ -221,6 +221,8 @@ public:
 
     // Builds the stage of Global::numPantalla. Needs Global::runtime, the assets and the sounds.
     void init() override;
+    // The build itself; init names the map in whatever it throws.
+    void construir();
     // One frame; elapsed (seconds) is handed on to the components, none of which reads it.
     void update(double elapsed) override;
     // Lays out the screen-dependent values from Global::resolution.

@@ -95,7 +95,7 @@ void lanzar(JuegoScene& scene, const std::shared_ptr<M>& minion, int x, bool izq
     const double e = kit::BRandom::getReal(ALCANCE_MIN, ALCANCE_MAX);
     const double lado = izquierda ? -1.0 : 1.0;
     platform::TweenOptions options;
-    options.onComplete = [weak = std::weak_ptr<M>(minion), izquierda, lado, d, minX, maxX, conDireccion,
+    options.onComplete = [weak = std::weak_ptr<M>(minion), izquierda, lado, minX, maxX, conDireccion,
                           despues = std::move(despues)] {
         const auto m = weak.lock();
         if (!m || m->removed()) {

@@ -43,6 +43,7 @@
 #include "platform/display/Sprite.hpp"
 #include "platform/display/TextureAtlas.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -71,6 +72,13 @@ std::optional<double> numero(const std::string& text)
         return std::nullopt;
     }
     return value;
+}
+
+// The key of the stage's map, which its errors name: stages other than 2 and 3 play the first map.
+std::string mapaKey()
+{
+    return "Mapa_" +
+           std::to_string(Global::numPantalla == 2 || Global::numPantalla == 3 ? Global::numPantalla : 1);
 }
 
 int entero(const std::string& text)
@@ -280,6 +288,22 @@ bool JuegoScene::MapObject::isTrue(std::string_view property) const
 
 void JuegoScene::init()
 {
+    // The loader names the map in its own errors; the callbacks, the objects' components and the
+    // assets they load do not, and a modder must be told which map to look at.
+    const std::string key = mapaKey();
+    try {
+        construir();
+    } catch (const std::exception& e) {
+        const std::string_view message = e.what();
+        if (message.starts_with(key + ":") || message.starts_with("map \"" + key + "\"")) {
+            throw;
+        }
+        throw std::runtime_error(key + ": " + std::string(message));
+    }
+}
+
+void JuegoScene::construir()
+{
     if (!Global::suavizado) {
         setStageQuality(false);
     }
@@ -304,8 +328,7 @@ void JuegoScene::init()
     crearCuerpos();
     addObjetos();
     if (!prota) {
-        throw std::runtime_error("Mapa_" + std::to_string(Global::numPantalla) +
-                                 ": el mapa no tiene el objeto \"prota\"");
+        throw std::runtime_error(mapaKey() + ": el mapa no tiene el objeto \"prota\"");
     }
     addLogo();
     if (Global::numPantalla == 1) {
@@ -369,10 +392,8 @@ void JuegoScene::crearMundo()
 
 void JuegoScene::cargarMapa()
 {
-    const std::string n =
-        std::to_string(Global::numPantalla == 2 || Global::numPantalla == 3 ? Global::numPantalla : 1);
-    const std::string mapKey = "Mapa_" + n;
-    const std::string atlasName = "Pantalla" + n;
+    const std::string mapKey = mapaKey();
+    const std::string atlasName = "Pantalla" + mapKey.substr(mapKey.find('_') + 1);
 
     kit::TMXTileMapLoader::addCallbackLayers(
         _life.guard([this](const std::shared_ptr<kit::BFSprite>& layer,
@@ -410,12 +431,19 @@ void JuegoScene::onNewLayer(const std::shared_ptr<kit::BFSprite>& layer,
     }
     if (const std::string* divide = properties.find("divide")) {
         const auto columns = numero(*divide);
-        if (!columns || *columns < 1.0) {
-            throw std::runtime_error("Mapa_" + std::to_string(Global::numPantalla) + ": la capa " +
-                                     properties.get("index") + " tiene divide \"" + *divide +
-                                     "\", que no es un número de columnas");
+        if (!columns || !(*columns >= 1.0)) {
+            throw std::runtime_error(mapaKey() + ": la capa " + properties.get("index") + " tiene divide \"" +
+                                     *divide + "\", que no es un número de columnas");
         }
-        mapa->setDividedLayer(entero(properties.get("index")), static_cast<int>(*columns), TIRAS_VISIBLES);
+        // The map streams one layer: a second divided layer would keep only its first strips.
+        if (const int dividida = mapa->dividedLayer(); dividida >= 0) {
+            throw std::runtime_error(mapaKey() + ": las capas " + std::to_string(dividida) + " y " +
+                                     properties.get("index") +
+                                     " tienen las dos la propiedad divide; el mapa solo divide una");
+        }
+        // A strip wider than the map is the whole map, as one strip of its width would be.
+        const double tiras = std::min(*columns, static_cast<double>(mapa->mapWidth()));
+        mapa->setDividedLayer(entero(properties.get("index")), static_cast<int>(tiras), TIRAS_VISIBLES);
     }
 }
 

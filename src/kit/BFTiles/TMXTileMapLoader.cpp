@@ -8,6 +8,7 @@
 #include "platform/display/Texture.hpp"
 #include "platform/display/TextureAtlas.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <pugixml.hpp>
@@ -21,9 +22,25 @@ namespace kit {
 
 namespace {
 
-// Cells of one layer that a map may have: beyond this a file is taken as broken rather than
-// allocated (about 16 million cells, 64 MiB of cell data).
-constexpr long long MAX_CELLS = 1LL << 24;
+// Bounds on what a map may ask for. Each stands far above the game's own stages (404 × 27 cells,
+// five layers, one tileset of 16 × 16 cells of 32 pixels on a 512-pixel picture), so that only a
+// broken or hostile file meets one, and together they keep a load within about a second and
+// 600 MiB.
+// Cells of the map, all layers together, each a tile of its own: ten times a stage's 54,540.
+constexpr long long MAX_MAP_CELLS = 1LL << 19;
+// Layers of a map.
+constexpr long long MAX_LAYERS = 128;
+// Cells of the tilesets of a map together (each an atlas region): 256 times a stage's one tileset.
+constexpr long long MAX_TILESET_CELLS = 1LL << 16;
+// Pixels of a tile or of a gap between tileset cells.
+constexpr long long MAX_TILE_SIZE = 4096;
+// Pixels of a tileset picture's side: the largest texture a graphics card takes.
+constexpr long long MAX_PICTURE_SIZE = 16384;
+// A map's width or height in pixels (cells × tile size): twice it still fits an int, as the tile
+// map's strip arithmetic needs. A stage is 12,928 pixels wide.
+constexpr long long MAX_MAP_PIXELS = 1LL << 30;
+// Gids and tile ids: cell numbers are signed 32-bit integers.
+constexpr long long MAX_GID = 0x7fffffff;
 
 struct Tileset {
     std::string name;
@@ -178,24 +195,57 @@ std::string pictureNameOf(std::string_view source)
     return std::string(source.substr(0, source.size() >= 4 ? source.size() - 4 : 0));
 }
 
-Tileset readTileset(const pugi::xml_node& node)
+// An integer attribute within [low, high]; fallback when absent. Read as pugixml reads numbers
+// (leading digits, clamped to the range of long long), so every value of a usable map reads as
+// before, and anything outside the bounds is refused before any sum or product is made of it.
+long long bounded(const pugi::xml_node& node, const char* name, long long low, long long high,
+                  long long fallback, const std::string& mapName, const std::string& where)
+{
+    const pugi::xml_attribute a = node.attribute(name);
+    if (!a) {
+        return fallback;
+    }
+    const long long value = a.as_llong();
+    if (value < low || value > high) {
+        fail(mapName, where + ": " + name + "=\"" + a.value() + "\" is out of range (" + std::to_string(low) +
+                          " to " + std::to_string(high) + ")");
+    }
+    return value;
+}
+
+Tileset readTileset(const pugi::xml_node& node, int index, const std::string& mapName)
 {
     Tileset t;
     t.name = node.attribute("name").value();
-    t.firstGid = node.attribute("firstgid").as_llong();
-    t.cellSize = node.attribute("tilewidth").as_int();
-    t.spacing = node.attribute("spacing").as_int(0);
+    const std::string where = "tileset " + std::to_string(index) + " \"" + t.name + "\"";
+    t.firstGid = bounded(node, "firstgid", 0, MAX_GID, 0, mapName, where);
+    t.cellSize =
+        static_cast<int>(bounded(node, "tilewidth", -MAX_TILE_SIZE, MAX_TILE_SIZE, 0, mapName, where));
+    t.spacing = static_cast<int>(bounded(node, "spacing", -MAX_TILE_SIZE, MAX_TILE_SIZE, 0, mapName, where));
     const pugi::xml_node image = node.child("image");
     t.pictureName = pictureNameOf(image.attribute("source").value());
-    const int width = image.attribute("width").as_int();
-    const int height = image.attribute("height").as_int();
+    const std::string picture = where + ": its image";
+    const auto width =
+        static_cast<int>(bounded(image, "width", -MAX_PICTURE_SIZE, MAX_PICTURE_SIZE, 0, mapName, picture));
+    const auto height =
+        static_cast<int>(bounded(image, "height", -MAX_PICTURE_SIZE, MAX_PICTURE_SIZE, 0, mapName, picture));
     // Cells laid out as Tiled lays them with no margin: n cells and n - 1 gaps per row.
     const int pitch = t.cellSize + t.spacing;
     if (t.cellSize > 0 && pitch > 0 && width > 0 && height > 0) {
-        t.columns = (width + t.spacing) / pitch;
-        t.rows = (height + t.spacing) / pitch;
+        t.columns = std::max(0, (width + t.spacing) / pitch);
+        t.rows = std::max(0, (height + t.spacing) / pitch);
     }
-    t.lastGid = t.firstGid + static_cast<long long>(t.rows) * t.columns - 1;
+    const long long cells = static_cast<long long>(t.rows) * t.columns;
+    if (cells > MAX_TILESET_CELLS) {
+        fail(mapName, where + " cuts its picture into " + std::to_string(t.columns) + " × " +
+                          std::to_string(t.rows) + " cells, more than the " +
+                          std::to_string(MAX_TILESET_CELLS) + " a map's tilesets may have");
+    }
+    t.lastGid = t.firstGid + cells - 1;
+    if (t.lastGid > MAX_GID) {
+        fail(mapName, where + ": its last gid, " + std::to_string(t.lastGid) + ", is beyond " +
+                          std::to_string(MAX_GID));
+    }
     return t;
 }
 
@@ -382,31 +432,54 @@ void TMXTileMapLoader::loadEmbedMap(TileMap& map, const std::string& mapName, st
         tilesetNodes.push_back(n);
     }
     s.tilesets.resize(tilesetNodes.size());
+    long long tilesetCells = 0;
     for (int i = static_cast<int>(tilesetNodes.size()) - 1; i >= 0; --i) {
-        s.tilesets[i] = readTileset(tilesetNodes[i]);
+        s.tilesets[i] = readTileset(tilesetNodes[i], i, mapName);
+        tilesetCells += s.tilesets[i].lastGid - s.tilesets[i].firstGid + 1;
+        if (tilesetCells > MAX_TILESET_CELLS) {
+            fail(mapName,
+                 "its tilesets have more than " + std::to_string(MAX_TILESET_CELLS) + " cells together");
+        }
         const long long offset = s.tilesets[i].firstGid - 1;
+        const std::string where = "tileset " + std::to_string(i) + " \"" + s.tilesets[i].name + "\": a tile";
         reversed(tilesetNodes[i], "tile", [&](const pugi::xml_node& tile) {
-            s.tileProperties.insert_or_assign({tile.attribute("id").as_llong() + offset, i},
-                                              readProperties(tile));
+            s.tileProperties.insert_or_assign(
+                {bounded(tile, "id", 0, MAX_GID, 0, mapName, where) + offset, i}, readProperties(tile));
         });
     }
 
-    s.tileWidth = root.attribute("tilewidth").as_int();
-    s.tileHeight = root.attribute("tileheight").as_int();
-    const int width = root.attribute("width").as_int();
-    const int height = root.attribute("height").as_int();
+    const std::string mapElement = "the map element";
+    s.tileWidth = static_cast<int>(bounded(root, "tilewidth", 1, MAX_TILE_SIZE, 0, mapName, mapElement));
+    s.tileHeight = static_cast<int>(bounded(root, "tileheight", 1, MAX_TILE_SIZE, 0, mapName, mapElement));
+    const auto width = static_cast<int>(bounded(root, "width", 1, MAX_MAP_CELLS, 0, mapName, mapElement));
+    const auto height = static_cast<int>(bounded(root, "height", 1, MAX_MAP_CELLS, 0, mapName, mapElement));
     if (width < 1 || height < 1 || s.tileWidth < 1 || s.tileHeight < 1) {
         fail(mapName, "the map element needs a width, height, tilewidth and tileheight of 1 or more (found " +
                           std::to_string(width) + ", " + std::to_string(height) + ", " +
                           std::to_string(s.tileWidth) + ", " + std::to_string(s.tileHeight) + ")");
     }
-    if (static_cast<long long>(width) * height > MAX_CELLS) {
+    const long long cells = static_cast<long long>(width) * height;
+    if (cells > MAX_MAP_CELLS) {
         fail(mapName, "the map is " + std::to_string(width) + " × " + std::to_string(height) +
-                          " cells, more than a stage map can be");
+                          " cells, more than the " + std::to_string(MAX_MAP_CELLS) + " a map may have");
+    }
+    if (static_cast<long long>(width) * s.tileWidth > MAX_MAP_PIXELS ||
+        static_cast<long long>(height) * s.tileHeight > MAX_MAP_PIXELS) {
+        fail(mapName, "the map is " + std::to_string(static_cast<long long>(width) * s.tileWidth) + " × " +
+                          std::to_string(static_cast<long long>(height) * s.tileHeight) +
+                          " pixels, more than the " + std::to_string(MAX_MAP_PIXELS) + " a side may have");
     }
     std::vector<pugi::xml_node> layerNodes;
     for (const pugi::xml_node& n : root.children("layer")) {
         layerNodes.push_back(n);
+        if (static_cast<long long>(layerNodes.size()) > MAX_LAYERS) {
+            fail(mapName, "the map has more than " + std::to_string(MAX_LAYERS) + " layers");
+        }
+    }
+    if (cells * static_cast<long long>(layerNodes.size()) > MAX_MAP_CELLS) {
+        fail(mapName, "its " + std::to_string(layerNodes.size()) + " layers of " + std::to_string(width) +
+                          " × " + std::to_string(height) + " cells come to more than the " +
+                          std::to_string(MAX_MAP_CELLS) + " cells a map may have");
     }
     map.init(width, height, s.tileWidth, s.tileHeight, static_cast<int>(layerNodes.size()), screenWidth,
              screenHeight);

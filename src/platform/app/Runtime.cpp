@@ -256,8 +256,8 @@ void Runtime::handle(const SDL_Event& event)
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-        const Point pixels{event.tfinger.x * _backend->outputWidth(),
-                           event.tfinger.y * _backend->outputHeight()};
+        const Point pixels{static_cast<double>(event.tfinger.x) * _backend->outputWidth(),
+                           static_cast<double>(event.tfinger.y) * _backend->outputHeight()};
         const Point p = windowToStage(pixels);
         const int id = fingerId(event.tfinger.fingerId);
         if (event.type == SDL_FINGERDOWN) {

@@ -54,7 +54,7 @@ void DisplayObjectContainer::addChildAt(const std::shared_ptr<DisplayObject>& ch
     Event added(std::string(Event::ADDED), true);
     child->dispatchEvent(added);
     if (stage() != nullptr && child->_parentRaw == this) {
-        Event onStage(std::string(Event::ADDED_TO_STAGE));
+        Event onStage{std::string(Event::ADDED_TO_STAGE)};
         child->broadcastEvent(onStage);
     }
 }
@@ -83,7 +83,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index, 
     Event removed(std::string(Event::REMOVED), true);
     child->dispatchEvent(removed);
     if (stage() != nullptr) {
-        Event offStage(std::string(Event::REMOVED_FROM_STAGE));
+        Event offStage{std::string(Event::REMOVED_FROM_STAGE)};
         child->broadcastEvent(offStage);
     }
     // Listeners may have moved the child already.

@@ -156,8 +156,11 @@ ParticleConfig ParticleConfig::fromXml(std::string_view xml, const std::string& 
     c.type = type == 0 ? Type::GRAVITY : Type::RADIAL;
     c.maxParticles = r.integer(r.value("maxParticles"), "maxParticles", 0, MAX_PARTICLES_LIMIT);
     c.lifespan = r.value("particleLifeSpan");
-    if (c.lifespan <= 0.0) {
-        r.fail("<particleLifeSpan> must be above 0 seconds");
+    if (c.lifespan < MIN_LIFESPAN) {
+        std::ostringstream what;
+        what << "<particleLifeSpan> is " << c.lifespan << " seconds; a particle must live at least "
+             << MIN_LIFESPAN << " s";
+        r.fail(what.str());
     }
     c.lifespanVariance = r.value({"particleLifespanVariance"}, 0.0);
     c.duration = r.value({"duration"}, -1.0);

@@ -32,11 +32,15 @@ struct ParticleConfig {
     static constexpr int GL_ONE_MINUS_SRC_ALPHA = 0x0303;
     // More particles than this in one emitter is a broken file rather than an effect.
     static constexpr int MAX_PARTICLES_LIMIT = 100000;
+    // Seconds a particle must live at the least: a full emitter renews its particles once a
+    // lifespan, so a shorter one would ask for millions of births a frame. The game's effects
+    // live 0.3 s and more; a frame lasts 0.017 s.
+    static constexpr double MIN_LIFESPAN = 0.001;
 
     Type type = Type::GRAVITY;
     // Most particles alive at once.
     int maxParticles = 0;
-    // Seconds a particle lives; the setting is above 0.
+    // Seconds a particle lives; a file's setting is at least MIN_LIFESPAN.
     double lifespan = 1.0;
     double lifespanVariance = 0.0;
     // Seconds of emission after start() (below 0: for ever).

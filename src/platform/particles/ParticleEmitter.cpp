@@ -159,8 +159,16 @@ void ParticleEmitter::advanceTime(double seconds)
         const double interval = 1.0 / emissionRate();
         const double window = std::min(seconds, _emissionLeft);
         double t = _nextBirth;
-        while (t < window) {
-            if (numParticles() >= _config.maxParticles) {
+        // Births earlier than the longest life before the end of this advance would be dead by
+        // then: a long stall of the clock skips them rather than making and dropping each.
+        const double longest = seconds - (_config.lifespan + std::abs(_config.lifespanVariance));
+        if (longest > t) {
+            t += std::floor((longest - t) / interval) * interval;
+        }
+        // However short the lifespan, one advance makes at most two full emitters' births.
+        const long long most = 2LL * _config.maxParticles;
+        for (long long births = 0; t < window; ++births) {
+            if (numParticles() >= _config.maxParticles || births >= most) {
                 // A full emitter loses the births that find no room instead of saving them up
                 // for a burst when particles die.
                 t += std::ceil((window - t) / interval) * interval;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -70,7 +71,43 @@ bool writeAll(int fd, const std::string& text)
     return true;
 }
 
+std::string utcStamp()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
 } // namespace
+
+std::filesystem::path LocalRecord::asidePath(const std::filesystem::path& file)
+{
+    std::error_code error;
+    std::filesystem::path aside = file.string() + ".corrupt-" + utcStamp();
+    for (int n = 2;
+         std::filesystem::symlink_status(aside, error).type() != std::filesystem::file_type::not_found; ++n) {
+        aside = file.string() + ".corrupt-" + utcStamp() + "-" + std::to_string(n);
+    }
+    return aside;
+}
+
+std::optional<std::filesystem::path> LocalRecord::keepCopyAside() const
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(_file, error)) {
+        return std::nullopt;
+    }
+    const std::filesystem::path aside = asidePath(_file);
+    std::filesystem::copy_file(_file, aside, error);
+    if (error) {
+        throw StorageError("record file " + _file.string() + ": cannot be copied to " + aside.string() +
+                           ": " + error.message());
+    }
+    return aside;
+}
 
 LocalRecord::LocalRecord(std::string name, std::filesystem::path file, nlohmann::json slots, bool writable)
     : _name(std::move(name)), _file(std::move(file)), _slots(std::move(slots)), _writable(writable)

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -24,6 +25,15 @@ public:
     const nlohmann::json& slot(const std::string& slot) const;
     void setSlot(const std::string& slot, nlohmann::json value);
     void clearSlot(const std::string& slot);
+
+    // Copies the record's file as it stands on disk to a name of asidePath, so that a record the
+    // program cannot use, and will write over, can still be recovered by hand. Nothing when there
+    // is no file yet. Throws StorageError naming both files when the copy fails.
+    std::optional<std::filesystem::path> keepCopyAside() const;
+
+    // A free name beside file for a record kept aside: file.corrupt-<UTC time>, with -2, -3, ...
+    // after it when that is taken.
+    static std::filesystem::path asidePath(const std::filesystem::path& file);
 
     // Writes the record atomically: a temporary file in the same folder, synced, then
     // renamed over the old one, so a crash leaves either the old or the new record. Creates

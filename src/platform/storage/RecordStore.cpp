@@ -1,13 +1,14 @@
 #include "platform/storage/RecordStore.hpp"
 
+#include "platform/storage/JsonText.hpp"
 #include "platform/storage/LocalRecord.hpp"
 #include "platform/storage/StorageError.hpp"
 
 #include <cctype>
-#include <ctime>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 #include <system_error>
 
 namespace platform {
@@ -15,16 +16,6 @@ namespace platform {
 namespace {
 
 constexpr std::size_t kMaxNameLength = 200;
-
-std::string utcStamp()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-    return text;
-}
 
 // Why the file does not hold a record, or nothing when it does (slots then filled).
 std::optional<std::string> readSlots(const std::filesystem::path& file, nlohmann::json& slots)
@@ -42,9 +33,11 @@ std::optional<std::string> readSlots(const std::filesystem::path& file, nlohmann
         return "cannot be read";
     }
     try {
-        slots = nlohmann::json::parse(text);
+        slots = JsonText::parse(text);
     } catch (const nlohmann::json::exception& error) {
         return std::string("is not valid JSON (") + error.what() + ")";
+    } catch (const std::length_error& error) {
+        return std::string("is not a record (") + error.what() + ")";
     }
     if (!slots.is_object()) {
         return "does not hold a JSON object";
@@ -102,11 +95,7 @@ std::shared_ptr<LocalRecord> RecordStore::read(const std::string& name) const
         return std::make_shared<LocalRecord>(name, file, std::move(slots), true);
     }
 
-    std::filesystem::path aside = file.string() + ".corrupt-" + utcStamp();
-    for (int n = 2;
-         std::filesystem::symlink_status(aside, error).type() != std::filesystem::file_type::not_found; ++n) {
-        aside = file.string() + ".corrupt-" + utcStamp() + "-" + std::to_string(n);
-    }
+    const std::filesystem::path aside = LocalRecord::asidePath(file);
     std::filesystem::rename(file, aside, error);
     if (error) {
         _report << "storage: record file " << file.string() << " " << *fault

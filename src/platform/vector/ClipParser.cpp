@@ -23,6 +23,36 @@ namespace {
 
 // Symbols may place symbols; deeper than this is taken for a loop the checks missed.
 constexpr int MAX_DEPTH = 32;
+// Elements inside one another, in the file and in a piece with the wrappers of the symbols that
+// place it: the readers walk them recursively. The game's clips nest 14 deep.
+constexpr std::size_t MAX_NESTING = 256;
+// Children placed in one clip, all symbols and frames together: symbols that place each other
+// twice over would double the work at every level. The game's largest clip, the menu, places 410.
+constexpr std::size_t MAX_PLACED = 4096;
+// Square units of the pages of a clip's pieces together: each is drawn whole at one pixel a unit
+// to find its ink or what takes the pointer. The menu's come to 19 million.
+constexpr double MAX_PAGES = 268435456.0;
+
+// How deep elements nest under root (root itself is 1), walked without recursion.
+std::size_t nesting(pugi::xml_node root)
+{
+    std::size_t deepest = 0;
+    std::vector<std::pair<pugi::xml_node, std::size_t>> open{{root, 1}};
+    while (!open.empty()) {
+        const auto [node, depth] = open.back();
+        open.pop_back();
+        deepest = std::max(deepest, depth);
+        if (depth > MAX_NESTING) {
+            break;
+        }
+        for (pugi::xml_node child : node.children()) {
+            if (child.type() == pugi::node_element) {
+                open.emplace_back(child, depth + 1);
+            }
+        }
+    }
+    return deepest;
+}
 
 std::string_view label(pugi::xml_node node)
 {
@@ -162,6 +192,10 @@ public:
         if (std::strcmp(_root.name(), "svg") != 0) {
             throw std::runtime_error(_source + ": the root element is <" + std::string(_root.name()) +
                                      ">, not <svg>");
+        }
+        if (nesting(_root) > MAX_NESTING) {
+            throw std::runtime_error(_source + ": elements nest more than " + std::to_string(MAX_NESTING) +
+                                     " deep");
         }
         collectIds(_root);
         collectHead();
@@ -414,6 +448,25 @@ private:
         int depth = 0;
     };
 
+    // Counts one more child placed in the clip.
+    void place(const std::string& path)
+    {
+        if (++_placed > MAX_PLACED) {
+            throw std::runtime_error(_source + ": clip " + path + " takes the clip past " +
+                                     std::to_string(MAX_PLACED) + " placed children");
+        }
+    }
+
+    // Counts the page of one more piece.
+    void count(const SvgPiece& piece, const std::string& path)
+    {
+        _pages += piece.page().width * piece.page().height;
+        if (_pages > MAX_PAGES) {
+            throw std::runtime_error(_source + ": clip " + path + " takes the pieces of the clip past " +
+                                     std::to_string(static_cast<long long>(MAX_PAGES)) + " square units");
+        }
+    }
+
     void flush(Build& build)
     {
         if (build.leaves.empty()) {
@@ -426,9 +479,11 @@ private:
             build.frame.push_back(known->second);
             return;
         }
+        place(build.path);
         ClipSymbol::Item item;
         item.kind = ClipSymbol::Item::Kind::SHAPE;
         item.shape = std::make_shared<SvgPiece>(svg, _source, "the drawing of clip " + build.path);
+        count(*item.shape, build.path);
         build.items.push_back(std::move(item));
         build.shapes.emplace(svg, build.items.size() - 1);
         build.frame.push_back(build.items.size() - 1);
@@ -442,6 +497,7 @@ private:
             build.frame.push_back(known->second);
             return;
         }
+        place(build.path);
         ClipSymbol::Item item;
         item.name = std::string(label(node));
         item.visible = !hidden(node);
@@ -468,6 +524,7 @@ private:
             item.text = std::make_shared<TextTemplate>(std::move(document), _source, path);
             // A text that librsvg refuses fails here, with the file, not when it is first shown.
             SvgPiece check(item.text->documentFor(item.text->sample()), _source, "text field " + path);
+            count(check, path);
         } else if (kind == "use") {
             const pugi::xml_node target = resolve(node, true);
             if (_placing.count(target.internal_object()) != 0 || build.depth >= MAX_DEPTH) {
@@ -539,6 +596,12 @@ private:
     std::shared_ptr<const ClipSymbol> symbol(pugi::xml_node element, const std::string& path,
                                              std::vector<Wrap> context, bool library, int depth)
     {
+        // Each placement wraps the symbol in its placer's groups: with the file's own nesting
+        // bounded, this bounds the nesting of every piece.
+        if (context.size() > MAX_NESTING) {
+            throw std::runtime_error(_source + ": clip " + path + " nests more than " +
+                                     std::to_string(MAX_NESTING) + " deep with the symbols that place it");
+        }
         std::vector<pugi::xml_node> frames;
         std::vector<std::string> labels;
         for (pugi::xml_node child : element.children()) {
@@ -599,6 +662,8 @@ private:
     pugi::xml_document _head;
     pugi::xml_node _headRoot;
     std::set<const void*> _placing;
+    std::size_t _placed = 0;
+    double _pages = 0.0;
 };
 
 } // namespace

@@ -24,6 +24,17 @@ constexpr RsvgRectangle UNIT_VIEWPORT{0.0, 0.0, 1.0, 1.0};
 // Past this a placement counts as a plain uniform scale (no stretch, turn or mirror).
 constexpr double UNIFORM_TOLERANCE = 1e-9;
 
+// A piece is drawn whole at one pixel per unit to find its ink and what takes the pointer, so
+// its size is bounded by what a screen can show, with room: the game's largest piece is 950 × 762
+// units, on a stage of 800 × 600. Sides in units, and the area (64 MiB of pixels at its most).
+constexpr double MAX_SIDE = 8192.0;
+constexpr double MAX_AREA = 16777216.0;
+// Pixels of the picture a stretched, turned or mirrored piece is first drawn into: four 4K screens.
+constexpr double MAX_PICTURE = 4.0 * 3840.0 * 2160.0;
+// A side of that picture: half the 32,767 pixels of cairo's images, which librsvg's own surface
+// for the page, a little larger than the picture, must fit as well.
+constexpr double MAX_PICTURE_SIDE = 16384.0;
+
 std::string takeMessage(GError* error)
 {
     std::string message = error != nullptr && error->message != nullptr ? error->message : "unknown error";
@@ -365,6 +376,12 @@ SvgPiece::SvgPiece(const std::string& svg, std::string source, std::string what)
     const double x0 = std::floor(ink.x) - 1.0;
     const double y0 = std::floor(ink.y) - 1.0;
     _area = {x0, y0, std::ceil(ink.x + ink.width) + 1.0 - x0, std::ceil(ink.y + ink.height) + 1.0 - y0};
+    if (!(_area.width <= MAX_SIDE && _area.height <= MAX_SIDE && _area.width * _area.height <= MAX_AREA)) {
+        std::ostringstream message;
+        message << name << " is " << _area.width << " × " << _area.height
+                << " units, more than a piece may be (" << MAX_SIDE << " a side, " << MAX_AREA << " in all)";
+        throw std::runtime_error(message.str());
+    }
     const auto set = [&root](const char* attribute, const std::string& value) {
         pugi::xml_attribute a = root.attribute(attribute);
         (a.empty() ? root.append_attribute(attribute) : a) = value.c_str();
@@ -527,7 +544,6 @@ RasterImage SvgPiece::rasterise(const Matrix& m, const Rectangle& clip) const
     }
     // Stretched, turned or mirrored: librsvg lays text out wrongly under such a transform, so the
     // piece is drawn at one scale, the larger of the two, and that picture is mapped on.
-    const double scale = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
     const Rectangle pixels{static_cast<double>(x0), static_cast<double>(y0), static_cast<double>(x1 - x0),
                            static_cast<double>(y1 - y0)};
     Rectangle local;
@@ -540,6 +556,21 @@ RasterImage SvgPiece::rasterise(const Matrix& m, const Rectangle& clip) const
             return {};
         }
     }
+    // A placement stretched far more one way than the other would ask for a picture far beyond
+    // the screen: it is drawn coarser along the stretch instead.
+    double scale = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+    const bool capped = local.width * local.height * scale * scale > MAX_PICTURE;
+    if (capped) {
+        local = local.intersection(_area);
+        if (local.isEmpty()) {
+            return {};
+        }
+        if (const double pixelsAtScale = local.width * local.height * scale * scale;
+            pixelsAtScale > MAX_PICTURE) {
+            scale *= std::sqrt(MAX_PICTURE / pixelsAtScale);
+        }
+    }
+    scale = std::min(scale, MAX_PICTURE_SIDE / std::max(local.width, local.height));
     const int width = std::max(1, static_cast<int>(std::ceil(local.width * scale)));
     const int height = std::max(1, static_cast<int>(std::ceil(local.height * scale)));
     const Surface picture = render(drawing(), _area, width, height, scale, scale * (_area.x - local.x),
@@ -558,10 +589,11 @@ RasterImage SvgPiece::rasterise(const Matrix& m, const Rectangle& clip) const
     cairo_scale(cr, 1.0 / scale, 1.0 / scale);
     cairo_set_source_surface(cr, picture.get(), 0.0, 0.0);
     // Squeezed by less than half, interpolation keeps every line; past that the picture is
-    // averaged down (several times slower).
+    // averaged down (several times slower), unless it was drawn coarser already, where averaging
+    // over thousands of its pixels would leave nothing.
     const double squeeze = std::min(std::hypot(m.a, m.b), std::hypot(m.c, m.d)) / scale;
     cairo_pattern_set_filter(cairo_get_source(cr),
-                             squeeze >= 0.5 ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_GOOD);
+                             squeeze >= 0.5 || capped ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_GOOD);
     cairo_paint(cr);
     cairo_destroy(cr);
     cairo_surface_flush(surface.get());

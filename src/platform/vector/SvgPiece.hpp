@@ -30,6 +30,9 @@ public:
     // What the piece draws in local coordinates, strokes included, and the boxes of its invisible
     // shapes; empty when it has neither.
     const Rectangle& bounds() const { return _bounds; }
+    // The page it is drawn on at one pixel a unit to find its ink and what takes the pointer,
+    // in local units; empty when it draws nothing.
+    const Rectangle& page() const { return _area; }
     const std::string& source() const override { return _source; }
 
     // Whether the piece takes the pointer at a point in local coordinates: where it draws a pixel

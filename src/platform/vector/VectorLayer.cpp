@@ -125,8 +125,8 @@ bool VectorLayer::handleEvent(const SDL_Event& event)
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
-        pointer = Point{event.tfinger.x * _runtime.backend().outputWidth(),
-                        event.tfinger.y * _runtime.backend().outputHeight()};
+        pointer = Point{static_cast<double>(event.tfinger.x) * _runtime.backend().outputWidth(),
+                        static_cast<double>(event.tfinger.y) * _runtime.backend().outputHeight()};
         break;
     default:
         break;

@@ -23,8 +23,13 @@
 #include "platform/vector/Stage.hpp"
 #include "platform/vector/VectorLayer.hpp"
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace game::test {
 namespace {
@@ -41,6 +46,18 @@ protected:
     {
         std::ifstream in(recordFile());
         return nlohmann::json::parse(in).at("info");
+    }
+    // The copies of the record kept beside it.
+    std::vector<std::filesystem::path> keptCopies() const
+    {
+        std::vector<std::filesystem::path> copies;
+        for (const auto& entry : std::filesystem::directory_iterator(recordFile().parent_path())) {
+            if (entry.path().filename().string().rfind(recordFile().filename().string() + ".corrupt-", 0) ==
+                0) {
+                copies.push_back(entry.path());
+            }
+        }
+        return copies;
     }
     void storeBefore(const nlohmann::json& info) const
     {
@@ -71,7 +88,7 @@ struct StoredCase {
     nlohmann::json info;
     bool p1, p2, p3;
     int continuePoint;
-    // Whether the fault is reported (by the field's name).
+    // Whether the fault is reported (by the field's name), and a copy of the file kept.
     bool reported;
 };
 
@@ -88,6 +105,14 @@ TEST_P(MainRecordTest, AStoredRecordIsReadFieldByField)
     EXPECT_EQ(Global::guardadoEscenario, c.continuePoint);
     EXPECT_EQ(stored(), c.info) << "reading never rewrites a stored record";
     EXPECT_EQ(_trace.str().find("registro") != std::string::npos, c.reported) << _trace.str();
+    // The next save writes the fields over: a faulty record is kept as it was.
+    const auto copies = keptCopies();
+    ASSERT_EQ(copies.size(), c.reported ? 1U : 0U) << _trace.str();
+    if (c.reported) {
+        std::ifstream in(copies[0]);
+        EXPECT_EQ(nlohmann::json::parse(in).at("info"), c.info);
+        EXPECT_NE(_trace.str().find(copies[0].string()), std::string::npos) << _trace.str();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -347,6 +372,58 @@ TEST_F(MainTest, WithoutADialogTheAlertShowsNothingAndNeverCloses)
     step(5);
     EXPECT_EQ(closes, 0);
 }
+
+TEST_F(MainTest, ARecordWithFieldsOfTheWrongKindIsReadAndACopyKept)
+{
+    // Read as false and 0, the fields were written over at the next save with no copy kept.
+    const std::string fixture = std::string(std::getenv("TOVI_FIXTURES")) + "/records/wrong_types.json";
+    std::filesystem::create_directories(recordFile().parent_path());
+    std::filesystem::copy_file(fixture, recordFile());
+    start();
+    EXPECT_FALSE(Global::plantilla1);
+    EXPECT_FALSE(Global::plantilla2);
+    EXPECT_TRUE(Global::plantilla3);
+    EXPECT_EQ(Global::guardadoEscenario, 0);
+    _main->saveUserData();
+    const auto copies = keptCopies();
+    ASSERT_EQ(copies.size(), 1U);
+    std::ifstream kept(copies[0]);
+    std::ifstream original(fixture);
+    EXPECT_EQ(nlohmann::json::parse(kept), nlohmann::json::parse(original));
+}
+
+class MainUnreadableRecordTest : public MainTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MainUnreadableRecordTest, StartsAFreshRecordAndKeepsTheOldAside)
+{
+    // Each of these once went unnoticed: a nesting that crashed every start, an "info" that is
+    // no object, overwritten at once with no copy kept.
+    const std::string fixture = std::string(std::getenv("TOVI_FIXTURES")) + "/records/" + GetParam();
+    std::filesystem::create_directories(recordFile().parent_path());
+    std::filesystem::copy_file(fixture, recordFile());
+    start();
+    const nlohmann::json fresh = {
+        {"plantilla1", false}, {"plantilla2", false}, {"plantilla3", false}, {"guardadoEscenario", 0}};
+    EXPECT_EQ(stored(), fresh);
+    const auto copies = keptCopies();
+    ASSERT_EQ(copies.size(), 1U);
+    std::ifstream kept(copies[0]);
+    std::ifstream original(fixture);
+    std::stringstream a;
+    std::stringstream b;
+    a << kept.rdbuf();
+    b << original.rdbuf();
+    EXPECT_EQ(a.str(), b.str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, MainUnreadableRecordTest,
+                         ::testing::Values("deep_info.json", "info_not_object.json", "deep_other_slot.json"),
+                         [](const ::testing::TestParamInfo<const char*>& p) {
+                             std::string name = p.param;
+                             name = name.substr(0, name.find('.'));
+                             std::erase(name, '_');
+                             return name;
+                         });
 
 TEST_F(MainTest, SaveUserDataOverwritesTheWholeRecord)
 {

@@ -1,4 +1,5 @@
 #include "doubles/services/RecordingAnalyticsTracker.hpp"
+#include "game/Assets.hpp"
 #include "game/Components/BoteNubrikaComponent.hpp"
 #include "game/Components/MonedaComponent.hpp"
 #include "game/Components/ProtaComponente.hpp"
@@ -17,12 +18,19 @@
 #include "platform/display/MovieClip.hpp"
 #include "platform/display/Sprite.hpp"
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <box2d/b2_edge_shape.h>
 #include <box2d/b2_fixture.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace game {
 namespace {
@@ -305,6 +313,97 @@ TEST_F(ObjectTableTest, RangePropertiesReadAsTileEdges)
     EXPECT_EQ(o.P("pos2X"), 0);
     EXPECT_FALSE(o.isTrue("fixed"));
     EXPECT_EQ(o.text("name"), "x");
+}
+
+// --- Errors of a stage build ---
+
+// An asset folder of the built assets with the first stage's map replaced and some files left out.
+class BrokenStageTest : public test::GameFixture {
+protected:
+    void TearDown() override
+    {
+        dispose();
+        std::filesystem::remove_all(folder);
+    }
+
+    void useAssets(const std::string& map, const std::vector<std::string>& missing)
+    {
+        namespace fs = std::filesystem;
+        const fs::path built = std::getenv("TOVI_ASSETS");
+        fs::remove_all(folder);
+        fs::create_directories(folder / "1x");
+        for (const auto& entry : fs::directory_iterator(built)) {
+            if (entry.path().filename() != "1x") {
+                fs::create_directory_symlink(entry.path(), folder / entry.path().filename());
+            }
+        }
+        for (const auto& entry : fs::directory_iterator(built / "1x")) {
+            const std::string name = entry.path().filename().string();
+            if (name != "Mapa_1.tmx" && std::find(missing.begin(), missing.end(), name) == missing.end()) {
+                fs::create_symlink(entry.path(), folder / "1x" / name);
+            }
+        }
+        std::ofstream(folder / "1x" / "Mapa_1.tmx") << map;
+        Assets::setAssetFolder(folder);
+    }
+
+    // One per test and process: ctest runs the tests side by side.
+    std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) /
+        ("tovi-broken-stage-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+         "-" + std::to_string(getpid()));
+};
+
+TEST_F(BrokenStageTest, EveryErrorOutOfTheBuildNamesTheMap)
+{
+    std::ifstream in(std::string(std::getenv("TOVI_FIXTURES")) + "/maps/two_divided_layers.tmx");
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string twoDivided = text.str();
+    std::string rat = twoDivided;
+    rat.replace(rat.find("<property name=\"divide\" value=\"10\"/>"), 36, "");
+    rat.replace(rat.find("</objectgroup>"), 0, "<object id=\"2\" name=\"rata_1\" x=\"300\" y=\"560\"/>");
+    struct Case {
+        std::string what;
+        std::string map;
+        std::vector<std::string> missing;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        // The map streams one layer: both are named, the layer callbacks coming last first.
+        {"two divided layers",
+         twoDivided,
+         {},
+         "Mapa_1: las capas 1 y 0 tienen las dos la propiedad divide; el mapa solo divide una"},
+        {"a monster whose sheet is missing", rat, {"Rata_Sheet_XML.xml"}, "Mapa_1: "},
+        {"a map that does not parse", twoDivided.substr(0, 200), {}, "map \"Mapa_1\": the TMX document"},
+    };
+    for (const Case& c : cases) {
+        useAssets(c.map, c.missing);
+        std::string message;
+        try {
+            buildStage(1);
+        } catch (const std::runtime_error& e) {
+            message = e.what();
+        }
+        EXPECT_EQ(message.rfind(c.message, 0), 0u) << c.what << ": " << message;
+        dispose();
+        Assets::disposeAll();
+    }
+}
+
+TEST_F(BrokenStageTest, AStripWiderThanTheMapIsTheWholeMap)
+{
+    std::ifstream in(std::string(std::getenv("TOVI_FIXTURES")) + "/maps/two_divided_layers.tmx");
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string map = text.str();
+    map.replace(map.find("<property name=\"divide\" value=\"10\"/>"), 36, "");
+    map.replace(map.find("value=\"10\""), 10, "value=\"1e300\"");
+    useAssets(map, {});
+    const auto scene = buildStage(1);
+    EXPECT_EQ(scene->mapa->dividedLayer(), 1);
+    EXPECT_EQ(scene->mapa->strips().size(), 1u);
 }
 
 } // namespace

@@ -133,7 +133,7 @@ TEST_F(JuegoSceneScreensTest, LosingTheFocusLetsGoOfTheInput)
     step(5);
     s->right = true;
     s->prota->disparar();
-    platform::Event deactivate(std::string(platform::Event::DEACTIVATE));
+    platform::Event deactivate{std::string(platform::Event::DEACTIVATE)};
     _harness.runtime().application().dispatchEvent(deactivate);
     EXPECT_FALSE(s->right);
     EXPECT_FALSE(s->prota->disparando);

@@ -373,3 +373,63 @@ TEST_F(TMXTileMapLoaderTest, BadInputEndsTheLoadWithAMessageNamingMapAndFault)
             << message;
     }
 }
+
+TEST_F(TMXTileMapLoaderTest, NumbersOutOfRangeAndOversizedMapsAreRefusedNamingMapAndWhat)
+{
+    const std::string good = fixture("castle_small.tmx");
+    std::string manyLayers = good;
+    for (int i = 0; i < 126; ++i) {
+        manyLayers =
+            replaced(manyLayers, "<objectgroup id=\"4\"", "<layer name=\"more\"/><objectgroup id=\"4\"");
+    }
+    struct Case {
+        std::string what;
+        std::string tmx;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"a first gid past every cell number", fixture("gid_overflow.tmx"),
+         "map \"castle_small\": tileset 0 \"\": firstgid=\"9223372036854775807\" is out of range (0 to "
+         "2147483647)"},
+        {"a last gid past every cell number", fixture("last_gid_overflow.tmx"),
+         "map \"castle_small\": tileset 0 \"t\": its last gid, 2147483902, is beyond 2147483647"},
+        {"a cell size and spacing past the int range", fixture("spacing_overflow.tmx"),
+         "map \"castle_small\": tileset 0 \"t\": tilewidth=\"2147483647\" is out of range (-4096 to 4096)"},
+        {"a picture past the largest texture",
+         replaced(good, "width=\"128\" height=\"32\"", "width=\"128\" height=\"2147483647\""),
+         "map \"castle_small\": tileset 1 \"props\": its image: height=\"2147483647\" is out of range"},
+        {"a tile id past every cell number",
+         replaced(good, "<tile id=\"10\">", "<tile id=\"9223372036854775807\">"),
+         "map \"castle_small\": tileset 1 \"props\": a tile: id=\"9223372036854775807\" is out of range"},
+        {"1-pixel cells on a 4096-pixel picture", fixture("tiny_cells.tmx"),
+         "map \"castle_small\": tileset 0 \"t\" cuts its picture into 4096 × 4096 cells, more than the "
+         "65536"},
+        {"tilesets with too many cells together",
+         replaced(replaced(good, "name=\"props\" tilewidth=\"16\"", "name=\"props\" tilewidth=\"1\""),
+                  "width=\"128\" height=\"32\"", "width=\"256\" height=\"256\""),
+         "map \"castle_small\": its tilesets have more than 65536 cells together"},
+        {"a width past the int range",
+         replaced(good, "width=\"6\" height=\"3\"", "width=\"99999999999\" height=\"3\""),
+         "map \"castle_small\": the map element: width=\"99999999999\" is out of range (1 to 524288)"},
+        {"a tile size of 0",
+         replaced(good, "tilewidth=\"16\" tileheight=\"16\" infinite",
+                  "tilewidth=\"0\" tileheight=\"16\" infinite"),
+         "map \"castle_small\": the map element: tilewidth=\"0\" is out of range (1 to 4096)"},
+        {"a layer of too many cells",
+         replaced(good, "width=\"6\" height=\"3\"", "width=\"2000\" height=\"1000\""),
+         "map \"castle_small\": the map is 2000 × 1000 cells, more than the 524288 a map may have"},
+        {"too many cells in all", replaced(good, "width=\"6\" height=\"3\"", "width=\"500\" height=\"500\""),
+         "map \"castle_small\": its 3 layers of 500 × 500 cells come to more than the 524288 cells"},
+        {"a map too wide in pixels",
+         replaced(replaced(good, "width=\"6\" height=\"3\"", "width=\"500000\" height=\"1\""),
+                  "tilewidth=\"16\" tileheight=\"16\" infinite",
+                  "tilewidth=\"4096\" tileheight=\"16\" infinite"),
+         "map \"castle_small\": the map is 2048000000 × 16 pixels, more than the 1073741824 a side may have"},
+        {"too many layers", manyLayers, "map \"castle_small\": the map has more than 128 layers"},
+    };
+    for (const Case& c : cases) {
+        map = std::make_shared<TileMap>();
+        const std::string message = errorOf([&] { load(c.tmx); });
+        EXPECT_EQ(message.rfind(c.message, 0), 0u) << c.what << ": " << message;
+    }
+}

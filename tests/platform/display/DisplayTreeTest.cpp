@@ -25,9 +25,10 @@ TEST(DisplayTree, StageEventsReachEveryDescendant)
     auto child = std::make_shared<Quad>(1, 1);
     parent->addChild(child);
     std::vector<std::string> log;
-    for (auto [object, name] :
-         {std::pair{std::static_pointer_cast<platform::DisplayObject>(parent), "parent"},
-          std::pair{std::static_pointer_cast<platform::DisplayObject>(child), "child"}}) {
+    for (const auto& entry : {std::pair{std::static_pointer_cast<platform::DisplayObject>(parent), "parent"},
+                              std::pair{std::static_pointer_cast<platform::DisplayObject>(child), "child"}}) {
+        const auto& object = entry.first;
+        const char* name = entry.second;
         object->addEventListener(Event::ADDED_TO_STAGE, [&log, name, object = object.get()](Event&) {
             log.push_back(std::string(name) + " on " + (object->stage() ? "stage" : "nothing"));
         });

@@ -3,6 +3,7 @@
 #include "platform/particles/ParticleConfigError.hpp"
 #include "support/TempDir.hpp"
 
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -201,6 +202,8 @@ TEST(ParticleConfig, AFaultyFileFailsNamingTheFileAndTheFault)
         {"huge particle count", pex({{"maxParticles", R"(value="1e9")"}}), "maxParticles"},
         {"fractional particle count", pex({{"maxParticles", R"(value="2.5")"}}), "maxParticles"},
         {"zero lifespan", pex({{"particleLifeSpan", R"(value="0")"}}), "particleLifeSpan"},
+        {"lifespan below a millisecond", pex({{"particleLifeSpan", R"(value="0.0009")"}}),
+         "particleLifeSpan"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -220,5 +223,19 @@ TEST(ParticleConfig, AFaultyFileFailsNamingTheFileAndTheFault)
         ADD_FAILURE() << "a missing file was read";
     } catch (const ParticleConfigError& e) {
         EXPECT_NE(std::string(e.what()).find(missing), std::string::npos) << e.what();
+    }
+}
+
+TEST(ParticleConfig, ALifespanTooShortToEmitIsRefusedNamingFileAndField)
+{
+    // The emitter would make about 10^300 births a second of it.
+    const std::string file = std::string(std::getenv("TOVI_FIXTURES")) + "/particles/tiny_lifespan.pex";
+    try {
+        ParticleConfig::fromFile(file);
+        ADD_FAILURE() << "a lifespan of 1e-300 s was read";
+    } catch (const ParticleConfigError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  file + ": <particleLifeSpan> is 1e-300 seconds; a particle must live at "
+                         "least 0.001 s");
     }
 }

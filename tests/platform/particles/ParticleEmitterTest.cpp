@@ -93,6 +93,33 @@ TEST(ParticleEmitter, NeverHoldsMoreThanMaxParticles)
     EXPECT_EQ(run(*none, 1.0), 0);
 }
 
+TEST(ParticleEmitter, ALifespanTooShortToSeeEndsEachAdvanceAndKeepsTheLimit)
+{
+    // Configurations made in code are not checked as files are: the emitter bounds its own work.
+    for (const double lifespan : {1e-300, 1e-6}) {
+        SCOPED_TRACE(lifespan);
+        auto e = emitter(still(ParticleConfig::MAX_PARTICLES_LIMIT, lifespan));
+        e->start();
+        run(*e, 0.25);
+        EXPECT_LE(e->numParticles(), ParticleConfig::MAX_PARTICLES_LIMIT);
+        EXPECT_TRUE(e->isEmitting());
+    }
+}
+
+TEST(ParticleEmitter, ALongStallStillEndsWithAFullEmitter)
+{
+    // Births long before the end of the advance are skipped, not lost: the last second's are made.
+    auto e = emitter(still());
+    e->start();
+    e->advanceTime(1000.0);
+    // The birth of exactly one lifespan before the end may count as dead.
+    EXPECT_GE(e->numParticles(), 9);
+    EXPECT_LE(e->numParticles(), 10);
+    for (const Particle& p : e->particles()) {
+        EXPECT_LT(p.age, 1.0);
+    }
+}
+
 TEST(ParticleEmitter, ADurationEndsTheEmissionAndStopLetsParticlesLiveOut)
 {
     struct Case {

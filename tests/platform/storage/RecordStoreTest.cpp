@@ -4,6 +4,7 @@
 #include "platform/storage/StorageError.hpp"
 #include "platform/storage/TestFolder.hpp"
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -91,6 +92,57 @@ TEST(RecordStore, KeepsAnUnreadableRecordAsideAndOpensItEmpty)
         EXPECT_EQ(namesIn(folder.path()).size(), 2U);
         EXPECT_EQ(contentOf(folder / names[0]), content);
     }
+}
+
+TEST(RecordStore, ARecordNestedPastTheBoundIsKeptAsideLikeAnUnreadableOne)
+{
+    // Valid JSON, but copying or writing a value recurses once a level: at 100,000 levels inside
+    // the progress the game crashed at every start, and at 20,000 in a slot it does not use the
+    // first save took 12 s and 1.9 GB.
+    const std::string fixtures = std::string(std::getenv("TOVI_FIXTURES")) + "/records/";
+    const std::string deepest = "{\"info\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    for (const std::string& content :
+         {contentOf(fixtures + "deep_info.json"), contentOf(fixtures + "deep_other_slot.json"), deepest}) {
+        SCOPED_TRACE(content.substr(0, 60));
+        TestFolder folder;
+        std::ofstream(folder / "progress.json", std::ios::binary) << content;
+        std::ostringstream report;
+        const auto record = RecordStore(folder.path(), report).open("progress");
+        EXPECT_TRUE(record->slot("info").is_null());
+        const auto names = namesIn(folder.path());
+        ASSERT_EQ(names.size(), 1U);
+        EXPECT_EQ(contentOf(folder / names[0]), content);
+        EXPECT_NE(report.str().find("nests arrays and objects more than 64 deep"), std::string::npos)
+            << report.str();
+    }
+    // At the bound a record still reads.
+    TestFolder folder;
+    std::ofstream(folder / "progress.json")
+        << "{\"info\": " + std::string(63, '[') + std::string(63, ']') + "}";
+    std::ostringstream report;
+    EXPECT_TRUE(RecordStore(folder.path(), report).open("progress")->slot("info").is_array());
+    EXPECT_EQ(report.str(), "");
+}
+
+TEST(RecordStore, ACopyKeptAsideLeavesTheRecordWhereItIs)
+{
+    TestFolder folder;
+    std::ostringstream report;
+    RecordStore store(folder.path(), report);
+    const auto record = store.open("progress");
+    EXPECT_FALSE(record->keepCopyAside()) << "no file yet";
+    record->setSlot("info", {{"plantilla1", "si"}});
+    record->flush();
+    const std::string written = contentOf(folder / "progress.json");
+    const auto copy = record->keepCopyAside();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->filename().string().rfind("progress.json.corrupt-", 0), 0U) << copy->string();
+    EXPECT_EQ(contentOf(*copy), written);
+    EXPECT_EQ(contentOf(folder / "progress.json"), written);
+    const auto second = record->keepCopyAside();
+    ASSERT_TRUE(second);
+    EXPECT_NE(*second, *copy) << "a second copy takes a name of its own";
+    EXPECT_EQ(namesIn(folder.path()).size(), 3U);
 }
 
 TEST(RecordStore, RefusesNamesThatCouldLeaveTheFolder)

@@ -164,6 +164,73 @@ TEST(ClipParser, BrokenClipsFailNamingTheFileAndTheFault)
     }
 }
 
+TEST(ClipParser, ClipsPastTheBoundsOfNestingPlacementsAndSizeFailNamingTheFile)
+{
+    struct Case {
+        const char* clip;
+        const char* fault;
+    };
+    const Case cases[] = {
+        // Walked recursively, 10,000 groups overflowed the stack under the address sanitizer.
+        {"Anidado", "elements nest more than 256 deep"},
+        // Each symbol placing the next twice doubled the work at each of its 14 levels.
+        {"Duplicado", "takes the clip past 4096 placed children"},
+        // Drawn whole to find its ink, a 30,000-unit line took a second and 250 MB.
+        {"LineaLarga", "the drawing of clip LineaLarga is 30004 × 2004 units, more than a piece may be"},
+    };
+    for (const Case& c : cases) {
+        ClipLibrary library(clipFixtures());
+        try {
+            library.symbol(c.clip);
+            ADD_FAILURE() << c.clip << " was accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_THAT(e.what(), HasSubstr((clipFixtures() / (std::string(c.clip) + ".svg")).string()))
+                << c.clip;
+            EXPECT_THAT(e.what(), HasSubstr(c.fault)) << c.clip;
+        }
+    }
+    // Pieces each within the bound, but many of them.
+    std::string pages;
+    for (int i = 0; i < 20; ++i) {
+        pages += "<g inkscape:label=\"r" + std::to_string(i) + "\"><rect width=\"" +
+                 std::to_string(8000 - i) + "\" height=\"2000\"/></g>";
+    }
+    try {
+        platform::vector::ClipParser::parse(clip(pages), "X.svg", "X");
+        ADD_FAILURE() << "pieces of 320 million square units were accepted";
+    } catch (const std::runtime_error& e) {
+        EXPECT_THAT(e.what(), HasSubstr("X.svg: clip X.r"));
+        EXPECT_THAT(e.what(), HasSubstr("takes the pieces of the clip past 268435456 square units"));
+    }
+    // Deeper than any stack could walk recursively.
+    const auto repeated = [](const std::string& text, int times) {
+        std::string out;
+        for (int i = 0; i < times; ++i) {
+            out += text;
+        }
+        return out;
+    };
+    const std::string nested = clip(R"(<g inkscape:groupmode="layer" inkscape:label="f">)" +
+                                    repeated("<g>", 40000) + repeated("</g>", 40000) + "</g>");
+    EXPECT_THROW(platform::vector::ClipParser::parse(nested, "X.svg", "X"), std::runtime_error);
+    // The same nesting placed through symbols counts the placer's groups too.
+    std::string symbols;
+    for (int i = 0; i < 3; ++i) {
+        symbols += "<symbol id=\"s" + std::to_string(i) + "\">" + repeated("<g>", 200) +
+                   "<use inkscape:label=\"u\" xlink:href=\"#s" + std::to_string(i + 1) + "\"/>" +
+                   repeated("</g>", 200) + "</symbol>";
+    }
+    symbols += R"(<symbol id="s3"><rect width="1" height="1"/></symbol>)";
+    try {
+        platform::vector::ClipParser::parse(clip(R"(<use inkscape:label="u" xlink:href="#s0"/>)", symbols),
+                                            "X.svg", "X");
+        ADD_FAILURE() << "a piece nested 600 deep was accepted";
+    } catch (const std::runtime_error& e) {
+        EXPECT_THAT(e.what(), HasSubstr("X.svg: clip X.u.u"));
+        EXPECT_THAT(e.what(), HasSubstr("nests more than 256 deep with the symbols that place it"));
+    }
+}
+
 TEST(ClipParser, LayersSharedLayersGuidesAndNamesFollowTheConventions)
 {
     const auto symbol = platform::vector::ClipParser::parse(clip(R"(<rect width="5" height="5"/>

@@ -233,6 +233,23 @@ TEST(VectorRender, TextKeepsItsPlaceAndShapeWhenStretchedUnevenly)
     }
 }
 
+TEST(VectorRender, APieceStretchedFarMoreOneWayIsDrawnWithinTheScreensMeans)
+{
+    // Stretched 1,000 times across and squeezed to a hundredth down, the piece once asked for a
+    // picture of 800 × 2 million pixels first, which cairo refused.
+    VectorScene scene(800, 600);
+    scene.layer->library().add("Estirado", R"svg(<svg xmlns="http://www.w3.org/2000/svg"
+        xmlns:inkscape="http://www.inkscape.org/namespaces/inkscape">
+      <g inkscape:groupmode="layer" inkscape:label="f">
+        <rect x="0" y="0" width="10" height="2000" fill="#00ff00"/>
+      </g></svg>)svg");
+    auto clip = scene.add("Estirado");
+    clip->setScaleX(1000.0);
+    clip->setScaleY(0.01);
+    scene.harness.step();
+    EXPECT_EQ(scene.rgb(400, 10), 0x00ff00u);
+}
+
 } // namespace
 
 namespace {

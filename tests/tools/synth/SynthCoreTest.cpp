@@ -71,8 +71,8 @@ double measuredFrequency(const Buffer& b, double from, double to)
     double last = -1.0;
     int crossings = 0;
     for (std::size_t i = begin; i + 1 < end; ++i) {
-        const double a = b.left[i];
-        const double c = b.left[i + 1];
+        const auto a = static_cast<double>(b.left[i]);
+        const auto c = static_cast<double>(b.left[i + 1]);
         if (a < 0.0 && c >= 0.0) {
             const double at = static_cast<double>(i) + a / (a - c);
             if (first < 0.0) {

@@ -61,7 +61,7 @@ std::vector<double> weightedPower(const Buffer& b, int channels)
     auto left = kWeighting();
     auto right = kWeighting();
     for (std::size_t i = 0; i < b.frames(); ++i) {
-        double l = b.left[i];
+        auto l = static_cast<double>(b.left[i]);
         for (auto& s : left) {
             l = s.run(l);
         }
@@ -69,7 +69,7 @@ std::vector<double> weightedPower(const Buffer& b, int channels)
             power[i] = 2.0 * l * l;
             continue;
         }
-        double r = b.right[i];
+        auto r = static_cast<double>(b.right[i]);
         for (auto& s : right) {
             r = s.run(r);
         }

@@ -104,7 +104,7 @@ public:
     {
         const float out = line_[pos_];
         const double lp = (1.0 - smooth_) * static_cast<double>(out) + smooth_ * last_;
-        last_ = out;
+        last_ = static_cast<double>(out);
         const double ap = allpass_ * lp + apIn_ - allpass_ * apOut_;
         apIn_ = lp;
         apOut_ = ap;
@@ -278,7 +278,7 @@ void renderCopy(const Layer& layer, const NoteEvent& note, double detuneCents, d
                 break;
             }
             case Wave::Pluck:
-                v = pluck->next();
+                v = static_cast<double>(pluck->next());
                 break;
             case Wave::Additive:
                 for (std::size_t k = 0; k < layer.partials.size(); ++k) {

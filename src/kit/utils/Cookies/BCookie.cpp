@@ -1,6 +1,7 @@
 #include "kit/utils/Cookies/BCookie.hpp"
 
 #include "kit/crypt/bfCrypt.hpp"
+#include "platform/storage/JsonText.hpp"
 #include "platform/storage/LocalRecord.hpp"
 #include "platform/storage/RecordStore.hpp"
 #include "platform/storage/StorageError.hpp"
@@ -91,11 +92,30 @@ std::optional<nlohmann::json> BCookie::load()
         return std::nullopt;
     }
     try {
-        return nlohmann::json::parse(plain);
+        return platform::JsonText::parse(plain);
     } catch (const nlohmann::json::exception&) {
         *_report << "BCookie: " << where() << " deciphers into no JSON text; read as absent\n";
-        return std::nullopt;
+    } catch (const std::length_error& error) {
+        *_report << "BCookie: " << where() << " deciphers into JSON text that " << error.what()
+                 << "; read as absent\n";
     }
+    return std::nullopt;
+}
+
+void BCookie::keepCopy(const std::string& why)
+{
+    requireInit("keepCopy");
+    try {
+        if (const auto copy = _record->keepCopyAside()) {
+            *_report << "BCookie: " << where() << ": " << why << "; kept a copy as " << copy->string()
+                     << '\n';
+            return;
+        }
+    } catch (const platform::StorageError& error) {
+        *_report << "BCookie: " << where() << ": " << why << "; " << error.what() << '\n';
+        return;
+    }
+    *_report << "BCookie: " << where() << ": " << why << '\n';
 }
 
 void BCookie::requireInit(const char* operation)

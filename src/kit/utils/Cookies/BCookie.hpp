@@ -44,6 +44,12 @@ public:
     // reported and read as none. Throws std::logic_error before init.
     static std::optional<nlohmann::json> load();
 
+    // For a stored record that the application cannot use and will write over: reports why
+    // (with where the record is) and keeps a copy of its file, as the store keeps a file it
+    // cannot read, so the player's earlier progress can be recovered by hand. Throws
+    // std::logic_error before init.
+    static void keepCopy(const std::string& why);
+
     // Whether init was given a key.
     static bool isCiphered() { return _crypt != nullptr; }
 

@@ -108,6 +108,9 @@ TEST_F(BCookieTest, ASlotThatCannotBeDecipheredIsReportedWithoutTheKeyAndReadAsA
         {"a plain record", kProgress, "cannot be deciphered"},
         {"no cipher text", json("not enciphered at all"), "cannot be deciphered"},
         {"no JSON inside", json(kit::bfCrypt(kKey).encrypt("{plantilla1")), "deciphers into no JSON"},
+        {"JSON nested too deep inside",
+         json(kit::bfCrypt(kKey).encrypt(std::string(100000, '[') + std::string(100000, ']'))),
+         "nests arrays and objects more than 64 deep"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,6 +130,25 @@ TEST_F(BCookieTest, ASlotThatCannotBeDecipheredIsReportedWithoutTheKeyAndReadAsA
         EXPECT_EQ(said.find(kOtherKey), std::string::npos) << said;
         EXPECT_EQ(onDisk()["info"], c.slot) << "reading loses nothing";
     }
+}
+
+TEST_F(BCookieTest, ACopyOfARecordTheApplicationCannotUseIsKeptAndReported)
+{
+    open();
+    BCookie::keepCopy("nothing on disk yet");
+    EXPECT_NE(report.str().find("nothing on disk yet"), std::string::npos) << report.str();
+    BCookie::save(kProgress);
+    report.str("");
+    BCookie::keepCopy("fields of the record were read as unset");
+    const std::string said = report.str();
+    const auto kept = said.find("kept a copy as ");
+    ASSERT_NE(kept, std::string::npos) << said;
+    const std::string copy = said.substr(kept + 15, said.size() - kept - 16);
+    std::ifstream in(copy);
+    EXPECT_EQ(json::parse(in)["info"], kProgress);
+    EXPECT_NE(said.find("fields of the record were read as unset"), std::string::npos) << said;
+    EXPECT_NE(said.find(kName), std::string::npos) << said;
+    EXPECT_EQ(onDisk()["info"], kProgress) << "the record itself stays";
 }
 
 TEST_F(BCookieTest, AShortKeyFailsAndTheStoreOpenedBeforeStaysInUse)
