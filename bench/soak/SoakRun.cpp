@@ -33,7 +33,7 @@ constexpr double BURST_CHANCE = 1.0 / 1500.0;
 constexpr double IDLE_CHANCE = 1.0 / 15000.0;
 // Frames of play on one stage after which the player goes to the menu and quits, so that the
 // next launch plays another stage.
-constexpr int STAGE_FRAMES = 6000;
+constexpr int STAGE_FRAMES = 8000;
 // Frames a player looks at a menu page or an overlay before choosing.
 constexpr int LOOK_MIN = 5;
 constexpr int LOOK_MAX = 90;
@@ -292,7 +292,7 @@ void SoakRun::onPlay(JuegoScene& scene)
     }
     if (_burst > 0) {
         --_burst;
-        burst(scene);
+        burst();
         return;
     }
     if (_idle > 0) {
@@ -312,7 +312,7 @@ void SoakRun::onPlay(JuegoScene& scene)
     _player->play(scene);
 }
 
-void SoakRun::burst(JuegoScene& /*scene*/)
+void SoakRun::burst()
 {
     GameSession& session = *_session;
     const int what = pick(0, 99);

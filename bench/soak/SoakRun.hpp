@@ -69,7 +69,7 @@ private:
     void frame();
     void onMenu();
     void onPlay(JuegoScene& scene);
-    void burst(JuegoScene& scene);
+    void burst();
     void onOverlay(JuegoScene& scene);
     void clickAnywhere();
     bool chance(double p);
