@@ -1,5 +1,6 @@
 #include "game/Global.hpp"
 
+#include "kit/BFTiles/BFTextureAtlas.hpp"
 #include "platform/app/Device.hpp"
 #include "platform/app/Runtime.hpp"
 #include "platform/services/AnalyticsTracker.hpp"
@@ -126,6 +127,7 @@ void Global::setLineasIpad()
     const auto text = lowerDescription(device);
     if (text && text->find("ipad") != std::string::npos) {
         isIpad = true;
+        kit::BFTextureAtlas::setIpad(true);
     }
 }
 
@@ -238,6 +240,7 @@ void Global::reset()
     suavizadoValue = "bilinear";
     isIphone = false;
     isIpad = false;
+    kit::BFTextureAtlas::setIpad(false);
     numPantalla = 1;
     guardadoEscenario = 0;
     plantilla1 = false;

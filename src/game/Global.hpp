@@ -94,7 +94,8 @@ public:
     static bool suavizado;
     // Texture smoothing of every actor's images and clips: "bilinear", or "none" on a low-end phone.
     static std::string suavizadoValue;
-    // The OS description contains "iphone" / "ipad" (iOS texts for analytics; the banner's form).
+    // The OS description contains "iphone" / "ipad" (iOS texts for analytics; the banner's form;
+    // on an iPad the tile atlases' 1-point inset, handed to BFTextureAtlas by setLineasIpad).
     static bool isIphone;
     static bool isIpad;
     // Never changed; the game is the one with this flag on.
@@ -176,7 +177,7 @@ public:
     // "iphone2" in the OS description (any letter case): suavizado false, suavizadoValue "none";
     // independently, "iphone" sets isIphone. An error while reading the description changes nothing.
     static void setLowIphone();
-    // "ipad" in the OS description sets isIpad.
+    // "ipad" in the OS description sets isIpad and tells the tile atlases (BFTextureAtlas::setIpad).
     static void setLineasIpad();
 
     // --- Analytics: one page view or event each, with the iOS texts when isIpad or isIphone ---

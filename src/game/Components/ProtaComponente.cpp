@@ -641,6 +641,10 @@ void ProtaComponente::ponerBocata2()
     escucharToques(false);
     platform::TweenOptions options;
     options.onComplete = _life.guard([this] {
+        // Closed during the fade: the bubble is on its way out and listens to nothing more.
+        if (!bocataActivo) {
+            return;
+        }
         escucharToques(true);
         ++numBocata;
         _textoMaquina2->start();

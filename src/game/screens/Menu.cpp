@@ -176,6 +176,11 @@ void Menu::mostrarMenu()
             clip->setVisible(false);
         }
     }
+    // Resizes are followed only while the menu is active: coming back from a window that did not
+    // follow them (the one after a stage), the page takes the screen's current size.
+    if (!active) {
+        onResize();
+    }
     active = true;
     if (Global::isIphone || Global::isIpad) {
         if (auto main = Global::main.lock()) {
@@ -351,6 +356,8 @@ void Menu::onClick(std::string_view name)
         quitarContinuar();
         nuevaPartida(Global::guardadoEscenario);
     } else if (name == "btnSeguir") {
+        // As the other starts of a run: the back key has no page to leave until the stage is built.
+        Global::currentEstado = 0;
         removeFromScene();
         if (auto game = Global::game.lock()) {
             game->showScene(&JuegoScene::create);

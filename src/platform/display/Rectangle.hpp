@@ -22,10 +22,12 @@ struct Rectangle {
     {
         return px >= x && py >= y && px < x + width && py < y + height;
     }
-    // True when the two share an area; rectangles that only share an edge do not intersect.
+    // True when the two share an area; rectangles that only share an edge do not intersect, and
+    // an empty one (no width or height, or a size below zero) intersects nothing.
     bool intersects(const Rectangle& o) const
     {
-        return x < o.right() && o.x < right() && y < o.bottom() && o.y < bottom();
+        return !isEmpty() && !o.isEmpty() && x < o.right() && o.x < right() && y < o.bottom() &&
+               o.y < bottom();
     }
     // The smallest rectangle that holds both.
     Rectangle united(const Rectangle& o) const;

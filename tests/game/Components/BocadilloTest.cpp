@@ -11,6 +11,7 @@
 #include "platform/display/Image.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/TextField.hpp"
+#include "platform/display/TouchEvent.hpp"
 
 #include <string>
 
@@ -134,6 +135,26 @@ TEST_F(BocadilloTest, AKeyDuringTheFadeBetweenTheTextsFinishesTheSecond)
     step();
     EXPECT_FALSE(prota->bocataActivo);
     EXPECT_TRUE(scene->right);
+}
+
+TEST_F(BocadilloTest, ABubbleClosedDuringTheFadeBetweenTheTextsStaysDeafToTouches)
+{
+    key(platform::Keyboard::D);
+    key(platform::Keyboard::D);
+    key(platform::Keyboard::D);
+    ASSERT_NE(prota->textoMaquina2(), nullptr);
+    key(platform::Keyboard::D);
+    ASSERT_FALSE(scene->viendoBocata);
+    key(platform::Keyboard::D);
+    ASSERT_FALSE(prota->bocataActivo);
+    EXPECT_EQ(prota->numBocata, 1) << "still fading";
+    EXPECT_FALSE(prota->_container->hasEventListener(platform::TouchEvent::TOUCH));
+
+    // The first text's fade ends after the close: the bubble does not listen again.
+    step(40);
+    EXPECT_FALSE(prota->_container->hasEventListener(platform::TouchEvent::TOUCH));
+    EXPECT_EQ(prota->bocadillo()->parent(), nullptr);
+    EXPECT_EQ(Global::currentEstado, Global::JUGANDO);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "doubles/services/RecordingAlert.hpp"
 #include "doubles/services/RecordingExitRequest.hpp"
 #include "doubles/services/RecordingKeepAwake.hpp"
+#include "doubles/sound/ManualSound.hpp"
 #include "game/GameRoot.hpp"
 #include "game/Global.hpp"
 #include "game/app/AppFixture.hpp"
@@ -12,6 +13,8 @@
 #include "game/screens/GameOver.hpp"
 #include "game/screens/Menu.hpp"
 #include "game/screens/Pausa.hpp"
+#include "kit/BFTiles/BFTile.hpp"
+#include "kit/BFTiles/TileMap.hpp"
 #include "kit/utils/Audio/BAudioManager.hpp"
 #include "kit/utils/Audio/BMusic.hpp"
 #include "kit/utils/Audio/BSound.hpp"
@@ -19,13 +22,17 @@
 #include "platform/app/RuntimeExitRequest.hpp"
 #include "platform/core/Keyboard.hpp"
 #include "platform/core/KeyboardEvent.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/Image.hpp"
 #include "platform/display/Juggler.hpp"
+#include "platform/display/Texture.hpp"
 #include "platform/vector/Stage.hpp"
 #include "platform/vector/VectorLayer.hpp"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -177,24 +184,95 @@ TEST_F(MainTest, StartUpSetsUpTheDeviceAndTheSoundsInTheirTable)
     EXPECT_EQ(Global::main.lock(), _main);
     EXPECT_EQ(_layer->stage().getChildAt(0), _main) << "Main is the vector stage's first child";
 
+    // The sound catalogue: each effect's embedded sound and its volume at start.
     struct Effect {
         const std::shared_ptr<kit::BSound>* sound;
+        const char* file;
         double volume;
     };
     const Effect effects[] = {
-        {&Global::sSaltar, 1.0},  {&Global::sGolpe, 1.4},   {&Global::sCaer, 1.4},    {&Global::sGanar, 1.4},
-        {&Global::sMorir, 1.0},   {&Global::sGrito1, 1.4},  {&Global::sGrito2, 1.4},  {&Global::sMoneda, 1.2},
-        {&Global::sFinBien, 1.0}, {&Global::sFinMal, 0.75}, {&Global::sCorazon, 1.0}, {&Global::sRayo, 0.8},
-        {&Global::sLuz1, 0.8},    {&Global::sNubrika, 1.0},
+        {&Global::sSaltar, "sndSalto", 1.0},        {&Global::sGolpe, "sndGolpe", 1.4},
+        {&Global::sCaer, "sndCaer", 1.4},           {&Global::sGanar, "sndGanar", 1.4},
+        {&Global::sMorir, "sndMuerteEnemigo", 1.0}, {&Global::sGrito1, "sndGrito1", 1.4},
+        {&Global::sGrito2, "sndGrito5", 1.4},       {&Global::sMoneda, "sndBien", 1.2},
+        {&Global::sFinBien, "sndFin", 1.0},         {&Global::sFinMal, "sndGameover", 0.75},
+        {&Global::sCorazon, "sndVida", 1.0},        {&Global::sRayo, "sndRayo", 0.8},
+        {&Global::sLuz1, "sndLuz1", 0.8},           {&Global::sNubrika, "sndNubrika", 1.0},
+    };
+    const auto file = [](const std::shared_ptr<platform::Sound>& sound) {
+        return std::filesystem::path(dynamic_cast<const platform::ManualSound&>(*sound).file())
+            .filename()
+            .string();
     };
     for (const Effect& e : effects) {
+        SCOPED_TRACE(e.file);
         ASSERT_TRUE(*e.sound);
+        EXPECT_EQ(file((*e.sound)->sound()), std::string(e.file) + ".ogg");
         EXPECT_DOUBLE_EQ((*e.sound)->volume(), e.volume);
+    }
+    struct Track {
+        const std::shared_ptr<kit::BMusic>* music;
+        const char* file;
+    };
+    for (const Track& t : {Track{&Global::sMusica1, "sndMusica1"}, Track{&Global::sMusica2, "sndMusica2"},
+                           Track{&Global::sMusica3, "sndMusica3"}}) {
+        ASSERT_TRUE(*t.music);
+        EXPECT_EQ(file((*t.music)->music()), std::string(t.file) + ".ogg");
     }
     EXPECT_EQ(kit::BAudioManager::CurrentMusic(), Global::sMusica1) << "the menu music plays";
     EXPECT_DOUBLE_EQ(Global::sMusica1->volume(), Global::VOLUMEN_MUSICA1);
     EXPECT_DOUBLE_EQ(Global::sMusica2->volume(), 1.0);
 }
+
+// The device flags reach the stage map's tile atlas: on an iPad every tile shows its cell less a
+// point on each side, elsewhere the whole 32 × 32 cell.
+struct TileCase {
+    const char* os;
+    double side;
+};
+
+void PrintTo(const TileCase& c, std::ostream* os)
+{
+    *os << c.os;
+}
+
+class MainTileTest : public MainTest, public ::testing::WithParamInterface<TileCase> {};
+
+TEST_P(MainTileTest, StageTilesAreCutByTheDevice)
+{
+    _doubles.os = std::make_shared<platform::FixedOsInfo>(GetParam().os);
+    start();
+    playStage(1);
+    const auto scene = Global::juegoScene.lock();
+    ASSERT_TRUE(scene);
+    int tiles = 0;
+    int wrong = 0;
+    const std::function<void(const platform::DisplayObject&)> visit = [&](const platform::DisplayObject& o) {
+        if (const auto* tile = dynamic_cast<const kit::BFTile*>(&o); tile && tile->image()) {
+            ++tiles;
+            const auto& texture = *tile->image()->texture();
+            wrong += texture.width() != GetParam().side || texture.height() != GetParam().side ? 1 : 0;
+        }
+        if (const auto* container = dynamic_cast<const platform::DisplayObjectContainer*>(&o)) {
+            for (int i = 0; i < container->numChildren(); ++i) {
+                visit(*container->getChildAt(i));
+            }
+        }
+    };
+    visit(*scene->mapa);
+    EXPECT_GT(tiles, 100);
+    EXPECT_EQ(wrong, 0) << "of " << tiles << " tiles";
+}
+
+std::string deviceName(const ::testing::TestParamInfo<TileCase>& param)
+{
+    return param.param.side == 30.0 ? "Ipad" : "Desktop";
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, MainTileTest,
+                         ::testing::Values(TileCase{"iPad4,1 iPadOS 16", 30.0},
+                                           TileCase{"Linux 6.1.0 x86_64", 32.0}),
+                         deviceName);
 
 // One back-key press in each screen state: what Main does, and whether the listeners after it
 // still see the press.

@@ -16,6 +16,7 @@
 #include "platform/display/MovieClip.hpp"
 #include "platform/display/Sprite.hpp"
 
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -210,20 +211,33 @@ TEST_F(JuegoSceneLoopTest, TheJoystickCountsBeyondItsThresholds)
     auto& knob = *control.joystick();
     const double spanX = control.MAX_X_JOYSTICK - control.CENTER_X_JOYSTICK;
     const double spanY = control.MIN_Y_JOYSTICK - control.CENTER_Y_JOYSTICK;
+    // The knob's place that gives exactly that force.
+    const auto place = [](double centre, double span, double force) {
+        double at = centre + force * span;
+        for (int i = 0; i < 8 && (at - centre) / span != force; ++i) {
+            at = std::nextafter(at, (at - centre) / span < force ? at + span : at - span);
+        }
+        return at;
+    };
     struct Case {
         double fx;
         double fy;
         bool left, right, up, down;
     };
+    // The thresholds themselves count for nothing; beyond them, the way is taken.
     const Case cases[] = {
-        {0.299, 0.0, false, false, false, false}, {0.301, 0.0, false, true, false, false},
-        {-0.301, 0.0, true, false, false, false}, {0.0, 0.399, false, false, false, false},
-        {0.0, 0.401, false, false, true, false},  {0.0, -0.401, false, false, false, true},
+        {0.3, 0.0, false, false, false, false}, {-0.3, 0.0, false, false, false, false},
+        {0.0, 0.4, false, false, false, false}, {0.0, -0.4, false, false, false, false},
+        {0.35, 0.0, false, true, false, false}, {-0.35, 0.0, true, false, false, false},
+        {0.0, 0.45, false, false, true, false}, {0.0, -0.45, false, false, false, true},
+        {1.0, 1.0, false, true, true, false},   {-1.0, -1.0, true, false, false, true},
     };
     for (const auto& c : cases) {
-        knob.setX(control.CENTER_X_JOYSTICK + c.fx * spanX);
-        knob.setY(control.CENTER_Y_JOYSTICK + c.fy * spanY);
+        knob.setX(place(control.CENTER_X_JOYSTICK, spanX, c.fx));
+        knob.setY(place(control.CENTER_Y_JOYSTICK, spanY, c.fy));
         step();
+        ASSERT_EQ(control.fuerzaX, c.fx) << "the knob gives the force asked for";
+        ASSERT_EQ(control.fuerzaY, c.fy) << "the knob gives the force asked for";
         EXPECT_EQ(scene->left, c.left) << c.fx << ", " << c.fy;
         EXPECT_EQ(scene->right, c.right) << c.fx << ", " << c.fy;
         EXPECT_EQ(scene->up, c.up) << c.fx << ", " << c.fy;

@@ -209,12 +209,25 @@ TEST_F(JuegoSceneRunTest, ARetryAfterTheBossDeathStartsAWholeNewRun)
 TEST_F(JuegoSceneRunTest, ARetryOnStageOneScrollsAtOnceWithoutTheBubble)
 {
     auto scene = buildStage(1);
+    // The start, the first text whole, on to the second, the second whole, then the close.
+    for (int press = 0; press < 3; ++press) {
+        key(platform::Keyboard::SPACE);
+    }
+    step(40);
     key(platform::Keyboard::SPACE);
+    ASSERT_FALSE(scene->viendoBocata);
+    key(platform::Keyboard::SPACE);
+    ASSERT_FALSE(scene->prota->bocataActivo);
+    step(40);
+    ASSERT_EQ(scene->prota->bocadillo()->parent(), nullptr);
+
     scene->doGameOver();
     scene->resetLevel();
     step(10);
     EXPECT_EQ(scene->cameraX(), 20);
-    EXPECT_TRUE(scene->prota->bocataActivo) << "the bubble is left as it was";
+    EXPECT_FALSE(scene->prota->bocataActivo) << "the intro bubble does not come back";
+    EXPECT_EQ(scene->prota->bocadillo()->parent(), nullptr);
+    EXPECT_FALSE(scene->viendoBocata);
     EXPECT_EQ(Global::currentEstado, Global::JUGANDO);
 }
 

@@ -3,6 +3,7 @@
 #include "doubles/services/FixedOsInfo.hpp"
 #include "doubles/services/ManualWebViewFactory.hpp"
 #include "doubles/services/RecordingAlert.hpp"
+#include "doubles/services/RecordingExitRequest.hpp"
 #include "doubles/services/RecordingPhotoGallery.hpp"
 #include "game/GameRoot.hpp"
 #include "game/Global.hpp"
@@ -313,6 +314,39 @@ TEST_F(MenuTest, AfterAStageTheMenuOpensOnTheTemplatesWindowWithContinue)
     ASSERT_TRUE(root().mCurrentScene);
     EXPECT_EQ(Global::numPantalla, 2);
     EXPECT_EQ(JuegoScene::_puntos, 4200) << "the score goes on into the next stage";
+}
+
+TEST_F(MenuTest, TheContinueButtonAfterAStageStartsARunThatTheBackKeyLeavesAlone)
+{
+    start();
+    menu().removeFromScene();
+    Global::numPantalla = 2;
+    menu().addToScene(true);
+    click(ventanaClip("btnSeguir"));
+    EXPECT_EQ(Global::currentEstado, 0) << "a run is starting";
+    ASSERT_FALSE(root().mCurrentScene);
+
+    // In the frame before the stage is built the back key finds no menu page to leave.
+    press(Keyboard::BACK);
+    EXPECT_FALSE(menu().active);
+    EXPECT_EQ(menu().currentLabel(), "plantillas") << "no main page shown off screen";
+    EXPECT_EQ(_doubles.exit->requests(), 0);
+    ASSERT_TRUE(root().mCurrentScene);
+    EXPECT_EQ(Global::currentEstado, Global::JUGANDO);
+}
+
+TEST_F(MenuTest, AResizeOnTheWindowAfterAStageIsFollowedWhenTheMainPageComesBack)
+{
+    start();
+    menu().removeFromScene();
+    menu().addToScene(true);
+    _harness.resizeWindow(1280, 720);
+    step();
+    press(Keyboard::BACK);
+    EXPECT_EQ(Global::currentEstado, Global::MENU);
+    EXPECT_TRUE(menu().active);
+    EXPECT_NEAR(menu().width(), 1280.0, 0.5);
+    EXPECT_NEAR(menu().height(), 720.0, 0.5);
 }
 
 TEST_F(MenuTest, TheMenuHidesItsUnusedClipsAndStretchesToTheScreen)

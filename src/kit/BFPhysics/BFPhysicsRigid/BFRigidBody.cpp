@@ -9,8 +9,8 @@
 
 namespace kit {
 
-BFRigidBody::BFRigidBody(Key, int type, bool active, bool allowSleep, double pixelMeter)
-    : _pixelMeter(pixelMeter)
+BFRigidBody::BFRigidBody(Key, int type, bool active, bool allowSleep, double pixelMeter, unsigned long serial)
+    : _pixelMeter(pixelMeter), _serial(serial)
 {
     switch (type) {
     case STATIC:

@@ -30,7 +30,7 @@ public:
 
     // type: BFBody::STATIC, DYNAMIC or KINEMATIC; any other value leaves Box2D's default, a
     // static body. pixelMeter: the world's map pixels per metre, for setPos.
-    BFRigidBody(Key, int type, bool active, bool allowSleep, double pixelMeter);
+    BFRigidBody(Key, int type, bool active, bool allowSleep, double pixelMeter, unsigned long serial);
 
     // The engine's body definition the world made the engine body from.
     b2BodyDef bd;
@@ -73,6 +73,10 @@ public:
     // Kilograms (1 for a dynamic body without mass of its own, 0 for static and kinematic ones).
     double getMass() const;
 
+    // The body's place among the bodies its world has made, from 0: the order in which its
+    // contacts are handed to the contact listener.
+    unsigned long serial() const { return _serial; }
+
 private:
     b2Body& engine() const;
     void ensureMass();
@@ -81,6 +85,7 @@ private:
     bool _sleepRequested = false;
     std::any _userData;
     double _pixelMeter;
+    unsigned long _serial;
 };
 
 } // namespace kit

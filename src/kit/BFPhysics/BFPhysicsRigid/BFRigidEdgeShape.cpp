@@ -1,7 +1,9 @@
 #include "kit/BFPhysics/BFPhysicsRigid/BFRigidEdgeShape.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace kit {
 
@@ -20,34 +22,71 @@ BFRigidEdgeShape::BFRigidEdgeShape(double x1, double y1, double x2, double y2, d
                                     ", " + std::to_string(y1) + ")");
     }
     _edge.SetTwoSided(v1, v2);
-
-    // The polygon form: both faces of the segment, normals pointing away from each other.
-    b2Vec2 normal(along.y, -along.x);
-    normal.Normalize();
-    _segment.m_count = 2;
-    _segment.m_vertices[0] = v1;
-    _segment.m_vertices[1] = v2;
-    _segment.m_normals[0] = normal;
-    _segment.m_normals[1] = -normal;
-    _segment.m_centroid = 0.5f * (v1 + v2);
-
     fd.shape = &_edge;
+
+    // The side of the segment that faces the body's origin, and how deep the slab can go there.
+    b2Vec2 inward(along.y, -along.x);
+    inward.Normalize();
+    float reach = b2Dot(inward, -v1);
+    if (reach < 0.0f) {
+        inward = -inward;
+        reach = -reach;
+    }
+    const float depth = std::min(static_cast<float>(toMetres(SLAB_DEPTH, pixelMeter)), reach);
+    b2Vec2 a = v1;
+    b2Vec2 b = v2;
+    if (b2Cross(b - a, inward) < 0.0f) {
+        std::swap(a, b);
+    }
+    if (depth > b2_linearSlop) {
+        _slab.m_count = 4;
+        _slab.m_vertices[0] = a;
+        _slab.m_vertices[1] = b;
+        _slab.m_vertices[2] = b + depth * inward;
+        _slab.m_vertices[3] = a + depth * inward;
+    } else {
+        _slab.m_count = 2;
+        _slab.m_vertices[0] = a;
+        _slab.m_vertices[1] = b;
+    }
+    b2Vec2 centre(0.0f, 0.0f);
+    for (int32 i = 0; i < _slab.m_count; ++i) {
+        const b2Vec2 side = _slab.m_vertices[(i + 1) % _slab.m_count] - _slab.m_vertices[i];
+        _slab.m_normals[i] = b2Vec2(side.y, -side.x);
+        _slab.m_normals[i].Normalize();
+        centre += _slab.m_vertices[i];
+    }
+    _slab.m_centroid = (1.0f / static_cast<float>(_slab.m_count)) * centre;
 }
+
+namespace {
+// Marks the fixtures made from the dynamic form, so that queries can find the segment again.
+const char SEGMENT_MARK = 0;
+} // namespace
 
 b2FixtureDef BFRigidEdgeShape::fixtureFor(b2BodyType type) const
 {
     b2FixtureDef def = fd;
     if (type == b2_dynamicBody) {
-        def.shape = &_segment;
-        // The engine's mass of a polygon divides by its area, which is 0 here.
+        def.shape = &_slab;
+        // The engine's mass of a polygon divides by its area; the body's weight comes from
+        // BFRigidBody instead.
         def.density = 0.0f;
+        def.userData.pointer = reinterpret_cast<uintptr_t>(&SEGMENT_MARK);
     }
     return def;
 }
 
-bool BFRigidEdgeShape::isSegmentPolygon(const b2Shape& shape)
+bool BFRigidEdgeShape::segmentOf(b2Fixture& fixture, b2Vec2& from, b2Vec2& to)
 {
-    return shape.GetType() == b2Shape::e_polygon && static_cast<const b2PolygonShape&>(shape).m_count == 2;
+    if (fixture.GetUserData().pointer != reinterpret_cast<uintptr_t>(&SEGMENT_MARK)) {
+        return false;
+    }
+    const auto& slab = static_cast<const b2PolygonShape&>(*fixture.GetShape());
+    const b2Transform& transform = fixture.GetBody()->GetTransform();
+    from = b2Mul(transform, slab.m_vertices[0]);
+    to = b2Mul(transform, slab.m_vertices[1]);
+    return true;
 }
 
 } // namespace kit

@@ -40,7 +40,8 @@ bool segmentsCross(const b2Vec2& p1, const b2Vec2& p2, const b2Vec2& a, const b2
 }
 
 // Looks for the first fixture crossed by a segment. The engine's own ray cast is used for every
-// shape but the polygon form of a segment, whose polygon ray cast would test the whole line.
+// shape but the dynamic form of a segment, whose polygon ray cast would test the slab or the
+// whole line instead of the segment.
 class SegmentCrossing final : public b2QueryCallback {
 public:
     SegmentCrossing(const b2Vec2& from, const b2Vec2& to) : _from(from), _to(to) {}
@@ -57,14 +58,13 @@ public:
     bool found = false;
 
 private:
-    bool crosses(const b2Fixture& fixture) const
+    bool crosses(b2Fixture& fixture) const
     {
         const b2Shape& shape = *fixture.GetShape();
-        if (BFRigidEdgeShape::isSegmentPolygon(shape)) {
-            const auto& segment = static_cast<const b2PolygonShape&>(shape);
-            const b2Transform& transform = fixture.GetBody()->GetTransform();
-            return segmentsCross(_from, _to, b2Mul(transform, segment.m_vertices[0]),
-                                 b2Mul(transform, segment.m_vertices[1]));
+        b2Vec2 a;
+        b2Vec2 b;
+        if (BFRigidEdgeShape::segmentOf(fixture, a, b)) {
+            return segmentsCross(_from, _to, a, b);
         }
         b2RayCastInput input;
         input.p1 = _from;
@@ -176,7 +176,8 @@ std::shared_ptr<BFBody> BFRigidWorld::createBody(const std::vector<std::shared_p
                                         (shapes[index] ? " no es de BFRigidWorld" : " es nula"));
         }
     }
-    auto body = std::make_shared<BFRigidBody>(BFRigidBody::Key(), type, active, allowSleep, PIXEL_METER);
+    auto body = std::make_shared<BFRigidBody>(BFRigidBody::Key(), type, active, allowSleep, PIXEL_METER,
+                                              _bodiesMade++);
     body->attach(BFRigidBody::Key(), *_world->CreateBody(&body->bd));
     _bodies.emplace(body.get(), body);
     for (auto shape = shapes.rbegin(); shape != shapes.rend(); ++shape) {
@@ -245,7 +246,17 @@ bool BFRigidWorld::aabbQuery(double lowerX, double lowerY, double upperX, double
 void BFRigidWorld::step(double dt)
 {
     requireUnlocked("step");
+    if (_contactListener) {
+        // A step of no time only updates the contacts: it finds those that touch, so that the
+        // listener can be asked about them in its order during the real step.
+        _contactListener->beginFinding();
+        _world->Step(0.0f, ITERATIONS, ITERATIONS);
+        _contactListener->endFinding();
+    }
     _world->Step(static_cast<float>(dt), ITERATIONS, ITERATIONS);
+    if (_contactListener) {
+        _contactListener->endStep();
+    }
     for (auto& [address, body] : _bodies) {
         body->settle(BFRigidBody::Key());
     }
@@ -270,7 +281,7 @@ void BFRigidWorld::setContactListener(std::shared_ptr<BFContactListener> listene
     requireUnlocked("setContactListener");
     std::unique_ptr<BFRigidContactListener> replaced = std::move(_contactListener);
     if (listener) {
-        _contactListener = std::make_unique<BFRigidContactListener>(std::move(listener));
+        _contactListener = std::make_unique<BFRigidContactListener>(std::move(listener), *_world);
     }
     _world->SetContactListener(_contactListener.get());
 }

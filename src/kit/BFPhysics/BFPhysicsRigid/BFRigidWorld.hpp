@@ -65,7 +65,9 @@ public:
     bool aabbQuery(double lowerX, double lowerY, double upperX, double upperY,
                    const std::vector<const BFBody*>& excluded = {}) override;
     // One engine step of dt seconds with ITERATIONS velocity and position iterations. Not from
-    // inside a step (std::logic_error).
+    // inside a step (std::logic_error). With a contact listener, an engine step of no time comes
+    // first: it moves nothing and only finds the touching contacts, which the listener is then
+    // asked about in the bodies' order (BFRigidContactListener).
     void step(double dt) override;
     void setContactListener(std::shared_ptr<BFContactListener> listener) override;
     void disposeAll() override;
@@ -84,6 +86,8 @@ private:
     std::unique_ptr<BFRigidDebugDraw> _debugDraw;
     std::unique_ptr<b2World> _world;
     std::unordered_map<const BFRigidBody*, std::shared_ptr<BFRigidBody>> _bodies;
+    // Bodies made so far: the next body's serial.
+    unsigned long _bodiesMade = 0;
 };
 
 } // namespace kit

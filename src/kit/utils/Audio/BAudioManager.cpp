@@ -94,8 +94,8 @@ void BAudioManager::stopMusic()
     if (_channelMusic) {
         _channelMusic->stop();
         _channelMusic.reset();
+        _currentMusic.reset();
     }
-    _currentMusic.reset();
 }
 
 void BAudioManager::stopSound(const std::shared_ptr<BSound>& effect)

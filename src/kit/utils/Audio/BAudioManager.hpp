@@ -39,7 +39,8 @@ public:
     // the music mute is on it starts silent from 0, whatever startMs. Throws
     // std::invalid_argument for null.
     static void playMusic(const std::shared_ptr<BMusic>& track, bool loop = true, double startMs = 0.0);
-    // Stops the music channel; afterwards there is no current music.
+    // Stops the music channel; afterwards there is no current music. Without a music channel (the
+    // play got none) it does nothing: the track stays the current music.
     static void stopMusic();
 
     // Takes the effect's first list entry away and stops its newest channel, which then never
@@ -64,7 +65,8 @@ public:
     // The effects mute or the global one.
     static bool isMutedSounds() { return _muteSounds || _mute; }
 
-    // The track being played; null before the first playMusic and after stopMusic.
+    // The track being played; null before the first playMusic and after a stopMusic that found a
+    // music channel.
     static const std::shared_ptr<BMusic>& CurrentMusic() { return _currentMusic; }
     // The music channel; null when there is no music or its play got no channel.
     static const std::shared_ptr<platform::SoundChannel>& channelMusic() { return _channelMusic; }

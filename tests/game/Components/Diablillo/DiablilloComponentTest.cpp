@@ -39,7 +39,7 @@ TEST_F(DiablilloComponentTest, ThrownRightItNeverTurnsBackAndStaysInPlayOffTheRi
         frames(*imp);
     }
     EXPECT_EQ(imp->direccion, 1.0);
-    EXPECT_DOUBLE_EQ(imp->posX, 400.0 + 600 * DiablilloComponent::tipoDiablillo().VEL_X);
+    EXPECT_DOUBLE_EQ(imp->posX, 400.0 + 600 * test::tipo("Diablillo").velocidad);
     EXPECT_GT(imp->_container->x(), 2000.0);
     EXPECT_FALSE(imp->removeMe());
     EXPECT_EQ(scene->cntLanzados, 1);

@@ -6,6 +6,7 @@
 #include "kit/BFTiles/BFSprite.hpp"
 #include "kit/BFTiles/TileMap.hpp"
 #include "kit/bfIA/fsm/StateMachine.hpp"
+#include "platform/display/MovieClip.hpp"
 
 #include <set>
 
@@ -64,6 +65,8 @@ TEST_F(GusanoComponentTest, GrowsFromNothingInTwentyFramesThenHeadsDown)
     auto g = despierto();
     EXPECT_EQ(g->_container->scaleX(), 0.0);
     EXPECT_EQ(g->_container->scaleY(), 0.0);
+    EXPECT_EQ(g->currentAnimation(), g->_mover);
+    EXPECT_EQ(g->_mover->fps(), test::tipo("Gusano").fpsAndar);
     frames(*g, 19);
     EXPECT_TRUE(saliendo(*g));
     EXPECT_LT(g->_container->scaleX(), 1.0);
@@ -77,7 +80,7 @@ TEST_F(GusanoComponentTest, GrowsFromNothingInTwentyFramesThenHeadsDown)
     EXPECT_EQ(g->posY, 302.5);
 }
 
-TEST_F(GusanoComponentTest, AGrowingWormHurtsAndIsLitButDoesNotAttack)
+TEST_F(GusanoComponentTest, AGrowingWormHurtsAndIsLitOnceItHasAnAreaButDoesNotAttack)
 {
     auto g = despierto();
     frames(*g, 5);
@@ -87,8 +90,29 @@ TEST_F(GusanoComponentTest, AGrowingWormHurtsAndIsLitButDoesNotAttack)
     colocarProta(g->_container->x(), g->_container->y() + 25.0);
     frames(*g);
     EXPECT_EQ(prota.vidas, 4);
-    EXPECT_EQ(g->life, 9);
+    EXPECT_EQ(g->life, 10) << "at scale 0.3 its box, less the margins, has no area";
     EXPECT_TRUE(saliendo(*g));
+    EXPECT_EQ(g->cntAtacar, 0);
+
+    // Through the rest of the growth a frame in the beam costs a life exactly when the box has an
+    // area: not below a scale of 0.625, and already before the growth ends.
+    int lit = 0;
+    for (int frame = 7; frame < 20; ++frame) {
+        const int life = g->life;
+        frames(*g);
+        const auto bounds = g->getBounds();
+        ASSERT_TRUE(bounds);
+        const bool area = !bounds->isEmpty();
+        EXPECT_EQ(g->life, life - (area ? 1 : 0)) << "scale " << g->_container->scaleX();
+        if (g->_container->scaleX() < 0.625) {
+            EXPECT_FALSE(area) << "scale " << g->_container->scaleX();
+        }
+        if (area) {
+            ++lit;
+        }
+    }
+    EXPECT_TRUE(saliendo(*g));
+    EXPECT_GT(lit, 0) << "lit while growing";
     EXPECT_EQ(g->cntAtacar, 0);
 }
 

@@ -18,6 +18,7 @@
 #include "platform/tween/Tweener.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -70,10 +71,19 @@ TEST_P(DespiertaA900, WakesBelowScreenX900AndJoinsTheActiveListAtTheEnd)
     EXPECT_EQ(m->_container->parent(), scene->containerEnemigos);
     EXPECT_TRUE(m->mParticleSystem);
     EXPECT_FALSE(m->mParticleSystem->isEmitting());
-    const double despierto = m->posX + m->posY;
+    EXPECT_EQ(m->currentAnimation(), m->_mover);
+    EXPECT_EQ(m->_mover->fps(), GetParam().fpsAndar);
+    const double x = m->posX;
+    const double y = m->posY;
 
     step();
-    EXPECT_NE(m->posX + m->posY, despierto) << "moves from the frame after its wake";
+    if (GetParam().nombre == "Aracnido") {
+        // Up or down, and maybe back into its range first.
+        EXPECT_NE(m->posY, y) << "moves from the frame after its wake";
+    } else {
+        EXPECT_NEAR(std::abs(m->posX - x), GetParam().velocidad, 1e-9)
+            << "moves from the frame after its wake";
+    }
 }
 
 TEST_P(PorTipo, DiesWithItsCoinsSoundAndRemovalTwoSecondsLater)
@@ -102,6 +112,10 @@ TEST_P(PorTipo, DiesInItsLastFrameOfBeam)
 {
     auto m = GetParam().crear(*scene, S);
     despertar(*m);
+    // A growing worm takes no light until its box has an area.
+    for (int i = 0; i < 20 && m->getBounds()->isEmpty(); ++i) {
+        frames(*m);
+    }
     auto& prota = *scene->prota;
     prota.disparoBounds = {-1000.0, -1000.0, 3000.0, 3000.0};
     prota.disparando = true;
@@ -121,17 +135,21 @@ TEST_F(MonstruoComponentTest, RemovedWithoutDyingOnlyPastItsThreshold)
     scene->mapa->setCameraX(2000);
     struct Caso {
         std::shared_ptr<MonstruoComponent> monstruo;
+        double velocidad;
         double x;
         bool eliminado;
     };
     auto lobo = std::make_shared<HombreLoboComponent>(0, 300 - S, 0, 3000, *scene, S);
-    std::vector<Caso> casos{{franki(), -80.5, true}, {franki(), -80.0, false}, {lobo, -500.0, false}};
+    const double velFranki = test::tipo("Frankestein").velocidad;
+    std::vector<Caso> casos{{franki(), velFranki, -80.5, true},
+                            {franki(), velFranki, -80.0, false},
+                            {lobo, test::tipo("HombreLobo").velocidad, -500.0, false}};
     for (auto& caso : casos) {
         auto& m = *caso.monstruo;
         despertar(m);
         scene->componentsCollection.push_back(caso.monstruo);
         // The walk comes before the placement.
-        m.posX = scene->cameraX() + caso.x - m.VEL_X * m.direccion;
+        m.posX = scene->cameraX() + caso.x - caso.velocidad * m.direccion;
     }
     step();
     for (const auto& caso : casos) {
@@ -334,7 +352,11 @@ TEST_F(MonstruoComponentTest, ThrownMonsterIsLitAndHurtInFlightAndDiesThereWitho
     auto& prota = *scene->prota;
     prota.disparoBounds = {-1000.0, -1000.0, 3000.0, 3000.0};
     prota.disparando = true;
-    avanzarReloj(100.0);
+    // Out of the boss at scale 0 its box has no area: the beam finds nothing to light.
+    frames(*m);
+    EXPECT_EQ(m->life, 80);
+    EXPECT_FALSE(m->particlesStarted);
+    avanzarReloj(250.0);
     frames(*m);
     EXPECT_EQ(m->life, 79);
     EXPECT_TRUE(m->particlesStarted);

@@ -22,6 +22,7 @@
 #include "platform/tween/Tweener.hpp"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace game::test {
 
@@ -117,33 +118,40 @@ void PrintTo(const Tipo& tipo, std::ostream* os)
     *os << tipo.nombre;
 }
 
+// The kinds' table of the monster template, with the spider and the worm.
 const std::vector<Tipo>& caminantes()
 {
     static const std::vector<Tipo> tipos{
-        {"Frankestein", conRango<FrankesteinComponent>(), {1, 2, 3, 4}, 80.0, 80},
-        {"Momia", conRango<MomiaComponent>(), {1, 2, 3, 4}, 50.0, 60},
-        {"HombreLobo", conRango<HombreLoboComponent>(), {1, 2}, 50.0, 15},
+        {"Frankestein", conRango<FrankesteinComponent>(), {1, 2, 3, 4}, 80.0, 80, 0.3, 12.0},
+        {"Momia", conRango<MomiaComponent>(), {1, 2, 3, 4}, 50.0, 60, 1.5, 15.0},
+        {"HombreLobo", conRango<HombreLoboComponent>(), {1, 2}, 50.0, 15, 7.0, 22.0},
         {"Esqueleto",
          [](JuegoScene& juego, int S) {
              return std::make_shared<EsqueletoComponent>(0, 300 - S, 0, 3000, juego, S, false);
          },
          {1, 2},
          50.0,
-         25},
-        {"Babosa", conRango<BabosaComponent>(), {5}, 50.0, 10},
-        {"Rata", conRango<RataComponent>(), {5}, 50.0, 10},
+         25,
+         0.8,
+         15.0},
+        {"Babosa", conRango<BabosaComponent>(), {5}, 50.0, 10, 0.4, 15.0},
+        {"Rata", conRango<RataComponent>(), {5}, 50.0, 10, 3.0, 15.0},
         {"Duende",
          [](JuegoScene& juego, int S) {
              return std::make_shared<DuendeComponent>(0, 300 - S, 0, 3000, juego, S);
          },
          {5},
          30.0,
-         15},
+         15,
+         3.0,
+         15.0},
         {"Diablillo",
          [](JuegoScene& juego, int S) { return std::make_shared<DiablilloComponent>(0, 300 - S, juego, S); },
          {5},
          50.0,
-         15},
+         15,
+         5.0,
+         15.0},
     };
     return tipos;
 }
@@ -158,17 +166,31 @@ const std::vector<Tipo>& todas()
                        },
                        {5},
                        50.0,
-                       10});
+                       10,
+                       3.5,
+                       15.0});
         all.push_back({"Gusano",
                        [](JuegoScene& juego, int S) {
                            return std::make_shared<GusanoComponent>(0, 300 - S, 100, 400, juego, S);
                        },
                        {5},
                        50.0,
-                       10});
+                       10,
+                       2.5,
+                       15.0});
         return all;
     }();
     return tipos;
+}
+
+const Tipo& tipo(const std::string& nombre)
+{
+    for (const auto& t : todas()) {
+        if (t.nombre == nombre) {
+            return t;
+        }
+    }
+    throw std::out_of_range("no monster kind " + nombre);
 }
 
 } // namespace game::test

@@ -63,6 +63,10 @@ struct Tipo {
     double alcance;
     // Frames in the beam it takes to die.
     int vida;
+    // Map pixels a frame of its walk (the spider and the worm: up and down).
+    double velocidad;
+    // Frames a second of its walk clip.
+    double fpsAndar;
 };
 
 // Tests name a kind by its name.
@@ -71,5 +75,7 @@ void PrintTo(const Tipo& tipo, std::ostream* os);
 // The eight walking kinds, then the spider and the worm.
 const std::vector<Tipo>& caminantes();
 const std::vector<Tipo>& todas();
+// One kind by its name.
+const Tipo& tipo(const std::string& nombre);
 
 } // namespace game::test

@@ -56,7 +56,8 @@ TEST_F(MoviendoStateTest, TurnsTowardANearHeroOnlyInsideTheBand)
         m->direccion = lejos;
         m->_container->setScaleX(lejos);
         m->mParticleSystem->setScaleX(lejos);
-        colocarProta(400.0 + lejos * m->VEL_X - caso.izquierda, 300.0 + 25.0 - caso.dy);
+        colocarProta(400.0 + lejos * test::tipo("Frankestein").velocidad - caso.izquierda,
+                     300.0 + 25.0 - caso.dy);
         frames(*m);
         EXPECT_EQ(m->direccion, caso.direccion) << caso.izquierda << ", " << caso.dy;
         EXPECT_EQ(m->_container->scaleX(), caso.direccion);
@@ -92,7 +93,7 @@ TEST_F(MoviendoStateTest, EveryKindButTheImpObeysTheTurnMessages)
     }
 }
 
-TEST_F(MoviendoStateTest, PastAClosedEndTheWalkerIsSetBackAndTurnsInTheSameFrame)
+TEST_F(MoviendoStateTest, EachWalkerWalksAtItsSpeedAndPastAClosedEndIsSetBackAndTurnsInTheSameFrame)
 {
     for (const auto& tipo : test::caminantes()) {
         if (tipo.nombre == "Diablillo") {
@@ -101,14 +102,18 @@ TEST_F(MoviendoStateTest, PastAClosedEndTheWalkerIsSetBackAndTurnsInTheSameFrame
         auto m = tipo.crear(*scene, S);
         despertar(*m);
         m->direccion = -1.0;
-        m->posX = m->minX() + m->VEL_X / 2.0;
+        m->posX = 1500.0;
+        frames(*m);
+        EXPECT_DOUBLE_EQ(m->posX, 1500.0 - tipo.velocidad) << tipo.nombre;
+
+        m->posX = m->minX() + tipo.velocidad / 2.0;
         frames(*m);
         EXPECT_EQ(m->posX, m->minX()) << tipo.nombre;
         EXPECT_EQ(m->direccion, 1.0) << tipo.nombre;
         EXPECT_EQ(m->_container->scaleX(), 1.0) << tipo.nombre;
         EXPECT_EQ(m->mParticleSystem->scaleX(), 1.0) << tipo.nombre;
 
-        m->posX = m->maxX() - m->VEL_X / 2.0;
+        m->posX = m->maxX() - tipo.velocidad / 2.0;
         frames(*m);
         EXPECT_EQ(m->posX, m->maxX()) << tipo.nombre;
         EXPECT_EQ(m->direccion, -1.0) << tipo.nombre;
@@ -131,9 +136,9 @@ TEST_F(MoviendoStateTest, OpenEndsAreWalkedPast)
     momia->posX = 1399.0;
     frames(*franki, 10);
     frames(*momia, 10);
-    EXPECT_DOUBLE_EQ(franki->posX, 1000.1 - 10 * franki->VEL_X);
+    EXPECT_DOUBLE_EQ(franki->posX, 1000.1 - 10 * test::tipo("Frankestein").velocidad);
     EXPECT_EQ(franki->direccion, -1.0);
-    EXPECT_DOUBLE_EQ(momia->posX, 1399.0 + 10 * momia->VEL_X);
+    EXPECT_DOUBLE_EQ(momia->posX, 1399.0 + 10 * test::tipo("Momia").velocidad);
     EXPECT_EQ(momia->direccion, 1.0);
 
     // The other end still turns them.

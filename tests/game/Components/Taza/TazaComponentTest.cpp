@@ -80,6 +80,16 @@ TEST_F(TazaComponentTest, ScrolledOffTheLeftBeforeTheHeroCameItLeavesUnspilt)
     auto cup = taza(-80.0, heroY() - 200.0);
     step(2);
     EXPECT_FALSE(cup->removeMe());
+    // The beam and every kill leave it alone: it stays in play, floating, and is never dying.
+    EXPECT_FALSE(cup->getBounds());
+    cup->hit();
+    cup->matar();
+    step();
+    EXPECT_FALSE(cup->removeMe());
+    EXPECT_TRUE(activa(*cup));
+    EXPECT_EQ(cup->currentAnimation(), cup->_levitar);
+    EXPECT_EQ(cup->stateMachine().currentState(), cup->levitarState);
+
     cup->posX -= 1.0;
     step();
     EXPECT_TRUE(cup->removeMe());
@@ -87,11 +97,6 @@ TEST_F(TazaComponentTest, ScrolledOffTheLeftBeforeTheHeroCameItLeavesUnspilt)
     step();
     EXPECT_FALSE(activa(*cup));
     EXPECT_EQ(cup->_container->parent(), nullptr);
-    // The beam and every kill leave it alone.
-    EXPECT_FALSE(cup->getBounds());
-    cup->hit();
-    cup->matar();
-    EXPECT_TRUE(cup->removing());
 }
 
 } // namespace

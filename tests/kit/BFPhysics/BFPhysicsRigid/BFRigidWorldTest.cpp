@@ -6,6 +6,7 @@
 #include <any>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <box2d/b2_common.h>
 #include <gtest/gtest.h>
@@ -97,6 +98,61 @@ TEST(BFRigidWorld, EdgesAreSolidFromBothSides)
         run(world, 120);
         EXPECT_NEAR(body->getPosY(), c.restY, 0.005) << "gravity " << c.gravity;
         EXPECT_NEAR(body->getVelY(), 0.0, 1e-3) << "gravity " << c.gravity;
+    }
+}
+
+// A body of edges put a little past a static edge (setPos, which the engine does not sweep, as
+// the screen's edge moves the hero) is pushed back out, not on through the edge: into a floor
+// from above, into a wall from its left.
+TEST(BFRigidWorld, ABodyOfEdgesPutALittlePastAnEdgeIsPushedBackOut)
+{
+    struct Case {
+        const char* what;
+        double dx;
+        double dy;
+    };
+    for (const Case& c : {Case{"into the floor", 0.0, 3.0}, Case{"into the wall", 3.0, 0.0}}) {
+        BFRigidWorld world(0.0, GRAVITY);
+        makeFloor(world, 300);
+        world.createBody({world.createEdgef(200, 200, 200, 300, 1, 0, 0, 3, 3)}, BFBody::STATIC);
+        const auto hero = makeHero(world, 200 - 15 - 1, 300 - 40 - 1);
+        run(world, 30);
+        hero->setPos(hero->getPosX() * 30.0 + 1.0 + c.dx, hero->getPosY() * 30.0 + c.dy);
+        run(world, 30);
+        // Back on the near side of both edges: his side left of the wall, his feet on the floor.
+        EXPECT_LT(hero->getPosX() * 30.0 + 15.0, 200.0) << c.what;
+        EXPECT_LT(hero->getPosY() * 30.0 + 40.0, 300.0) << c.what;
+    }
+}
+
+// The contacts of a step reach the listener by their bodies' order of making, whatever order
+// the engine finds them in: here the earlier-made floor is touched last, and still comes first in
+// every step.
+TEST(BFRigidWorld, ContactsReachTheListenerByTheOrderTheirBodiesWereMade)
+{
+    BFRigidWorld world(0.0, GRAVITY);
+    const auto first =
+        world.createBody({world.createEdgef(-100, 300, 0, 300, 1, 0, 0, 3, 3)}, BFBody::STATIC);
+    const auto second =
+        world.createBody({world.createEdgef(0, 300, 100, 300, 1, 0, 0, 3, 3)}, BFBody::STATIC);
+    second->setPos(0, 3000);
+    const auto plank = world.createBody({world.createEdgef(-50, 10, 50, 10, 0, 0, 0, 3, 3)}, BFBody::DYNAMIC,
+                                        true, false, false);
+    plank->setPos(0, 280);
+    plank->fixedRotation(true);
+    std::vector<const BFBody*> order;
+    world.setContactListener(std::make_shared<FunctionListener>([&](BFContact& contact) {
+        order.push_back(contact.getBodyA() == plank.get() ? contact.getBodyB() : contact.getBodyA());
+        return true;
+    }));
+    run(world, 30);
+    second->setPos(0, 0);
+    run(world, 2);
+    order.clear();
+    for (int step = 0; step < 5; ++step) {
+        world.step(STEP);
+        ASSERT_EQ(order, (std::vector<const BFBody*>{first.get(), second.get()})) << "step " << step;
+        order.clear();
     }
 }
 

@@ -335,6 +335,11 @@ TEST_F(BAudioManagerTest, PlaysWithoutAChannelAreNeitherListedNorTouched)
     BAudioManager::stopSound(coin);
     EXPECT_DOUBLE_EQ(coin->pausePoint(), -1.0);
     EXPECT_DOUBLE_EQ(music->mTransform().volume, 0.4);
+
+    // Only a music channel is stopped and cleared: without one the track stays the current music.
+    BAudioManager::stopMusic();
+    EXPECT_EQ(BAudioManager::CurrentMusic(), music);
+    EXPECT_TRUE(music->isPlaying());
 }
 
 TEST_F(BAudioManagerTest, PauseRemembersThePositionAndResumePlaysFromItAgain)
