@@ -485,6 +485,7 @@ void Main::dispose()
     Assets::disposeAll();
     removeFromParent();
     kit::Mute::dispose();
+    kit::BCookie::dispose();
     kit::IAManager::dispose();
     kit::MessageDispatcher::setClock(nullptr);
     kit::BUtils::setLinkOpener(nullptr);

@@ -18,6 +18,7 @@
 #include "kit/utils/Audio/BAudioManager.hpp"
 #include "kit/utils/Audio/BMusic.hpp"
 #include "kit/utils/Audio/BSound.hpp"
+#include "kit/utils/Cookies/BCookie.hpp"
 #include "platform/app/Runtime.hpp"
 #include "platform/app/RuntimeExitRequest.hpp"
 #include "platform/core/Keyboard.hpp"
@@ -524,6 +525,8 @@ TEST_F(MainTest, DisposeHandsEverythingBack)
     EXPECT_FALSE(Global::main.lock());
     EXPECT_FALSE(Global::sMusica1);
     EXPECT_EQ(Global::runtime, nullptr);
+    // The record too: the next launch reads it from its file, not as this one left it.
+    EXPECT_THROW(kit::BCookie::load(), std::logic_error);
     press(Keyboard::BACK);
     EXPECT_EQ(_doubles.exit->requests(), 0) << "no listener of the old app is left";
     _main->dispose();

@@ -54,6 +54,13 @@ void BCookie::init(platform::RecordStore& store, const std::string& name, const 
     _report = &report;
 }
 
+void BCookie::dispose()
+{
+    _record.reset();
+    _crypt.reset();
+    _report = &std::cerr;
+}
+
 bool BCookie::save(const nlohmann::json& record)
 {
     requireInit("save");

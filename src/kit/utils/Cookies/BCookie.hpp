@@ -50,6 +50,10 @@ public:
     // std::logic_error before init.
     static void keepCopy(const std::string& why);
 
+    // Lets go of the record and the cipher: a later init opens the record afresh from its file,
+    // and until then save and load throw as before init.
+    static void dispose();
+
     // Whether init was given a key.
     static bool isCiphered() { return _crypt != nullptr; }
 
