@@ -10,6 +10,7 @@
 #include "kit/utils/Random/BRandom.hpp"
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -26,6 +27,16 @@ long long number(std::string_view flag, const char* text)
         std::exit(2);
     }
     return value;
+}
+
+// Set by SIGINT and SIGTERM: the run ends after the frame in progress and still reports. Installed
+// before SDL starts, which then leaves the signals to us instead of turning them into quit events
+// that a headless run never reads.
+volatile std::sig_atomic_t stopRequested = 0;
+
+extern "C" void requestStop(int)
+{
+    stopRequested = 1;
 }
 
 } // namespace
@@ -68,10 +79,13 @@ int main(int argc, char** argv)
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("TOVI_ASSETS", TOVI_SOAK_ASSETS, 0);
 
+    std::signal(SIGINT, requestStop);
+    std::signal(SIGTERM, requestStop);
+
     kit::BRandom::seed(seed);
     const auto start = std::chrono::steady_clock::now();
     game::test::SoakRun soak(seed, std::cout, width, height);
-    soak.run(frames);
+    soak.run(frames, [] { return stopRequested != 0; });
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const auto& f = soak.figures();
     std::cout << "soak: seed " << seed << ", window " << width << " x " << height << "\n"
@@ -87,6 +101,9 @@ int main(int argc, char** argv)
                   << " times; just after its first and last build: "
                   << "resident " << f.rssFirst[n] << " and " << f.rssLast[n] << " KiB, heap in use "
                   << f.heapFirst[n] << " and " << f.heapLast[n] << " KiB\n";
+    }
+    if (stopRequested != 0) {
+        std::cout << "stopped by a signal before the frames asked for\n";
     }
     return f.exceptions == 0 ? 0 : 1;
 }

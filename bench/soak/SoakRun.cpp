@@ -110,11 +110,11 @@ void SoakRun::launch()
     ++_figures.launches;
 }
 
-void SoakRun::run(long long frames)
+void SoakRun::run(long long frames, const std::function<bool()>& stop)
 {
     _figures.rssStart = residentKiB();
     const long long end = _figures.frames + frames;
-    while (_figures.frames < end) {
+    while (_figures.frames < end && !(stop && stop())) {
         try {
             if (!_session || !_session->running()) {
                 launch();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <random>
@@ -53,9 +54,9 @@ public:
     SoakRun(const SoakRun&) = delete;
     SoakRun& operator=(const SoakRun&) = delete;
 
-    // Runs frames frames; a fault thrown by a frame is counted, told to the log, and the app is
-    // launched again.
-    void run(long long frames);
+    // Runs frames frames, or fewer when stop answers true between two frames; a fault thrown by a
+    // frame is counted, told to the log, and the app is launched again.
+    void run(long long frames, const std::function<bool()>& stop = {});
     const Figures& figures() const { return _figures; }
 
     // Resident memory of this process, KiB (0 where it cannot be read).
