@@ -2,6 +2,7 @@
 
 #include "platform/app/Device.hpp"
 #include "platform/app/Runtime.hpp"
+#include "platform/core/Memory.hpp"
 #include "platform/vector/VectorLayer.hpp"
 
 #include <cstdio>
@@ -10,10 +11,6 @@
 #include <filesystem>
 #include <iostream>
 #include <string_view>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -46,13 +43,7 @@ bool firstFrameOnly(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-#if defined(__GLIBC__)
-    // The big buffers of the app (decoded pictures, the renderer's copies of them, cached
-    // layers, sounds) live a while and go: mapped on their own, each returns its memory when
-    // freed. glibc would raise its threshold to the size of the first one freed and put the next
-    // ones in the heap, whose freed space it keeps.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
-#endif
+    platform::Memory::setUp();
     try {
         const bool firstFrame = firstFrameOnly(argc, argv);
         platform::RuntimeOptions options;

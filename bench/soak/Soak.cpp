@@ -8,6 +8,7 @@
 // build tree; SDL runs on its offscreen video and dummy audio drivers unless told otherwise.
 #include "SoakRun.hpp"
 #include "kit/utils/Random/BRandom.hpp"
+#include "platform/core/Memory.hpp"
 
 #include <chrono>
 #include <csignal>
@@ -79,6 +80,8 @@ int main(int argc, char** argv)
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("TOVI_ASSETS", TOVI_SOAK_ASSETS, 0);
 
+    // As the game's own main does, so that its memory behaves as in play.
+    platform::Memory::setUp();
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);
 

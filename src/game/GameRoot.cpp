@@ -5,6 +5,7 @@
 #include "game/LoaderAssets.hpp"
 #include "game/scenes/Scene.hpp"
 #include "game/screens/Menu.hpp"
+#include "platform/core/Memory.hpp"
 #include "platform/display/EnterFrameEvent.hpp"
 #include "platform/display/ResizeEvent.hpp"
 #include "platform/vector/Stage.hpp"
@@ -133,7 +134,8 @@ void GameRoot::showScene(SceneClass theClass)
     }
     mCurrentScene.reset();
     Assets::disposeAll();
-    // Memory is given back as the textures go; there is no collector to hint.
+    // What the old scene freed goes back to the system before the next one is built.
+    platform::Memory::collect();
 
     if (!_theClass) {
         return;
