@@ -237,30 +237,35 @@ void JuegoScene::mantenerTeclas()
 {
     cntContoles = PAUSA_CONTROLES;
     for (const std::uint32_t key : _teclasPulsadas) {
-        switch (key) {
-        case platform::Keyboard::UP:
-            up = true;
-            break;
-        case platform::Keyboard::DOWN:
-            down = true;
-            break;
-        case platform::Keyboard::LEFT:
-            left = true;
-            break;
-        case platform::Keyboard::RIGHT:
-            right = true;
-            break;
-        case platform::Keyboard::D:
-            salto = true;
-            break;
-        case platform::Keyboard::F:
-            if (prota) {
-                prota->disparar();
-            }
-            break;
-        default:
-            break;
+        pulsarTecla(key);
+    }
+}
+
+void JuegoScene::pulsarTecla(std::uint32_t key)
+{
+    switch (key) {
+    case platform::Keyboard::UP:
+        up = true;
+        break;
+    case platform::Keyboard::DOWN:
+        down = true;
+        break;
+    case platform::Keyboard::LEFT:
+        left = true;
+        break;
+    case platform::Keyboard::RIGHT:
+        right = true;
+        break;
+    case platform::Keyboard::D:
+        salto = true;
+        break;
+    case platform::Keyboard::F:
+        if (prota) {
+            prota->disparar();
         }
+        break;
+    default:
+        break;
     }
 }
 
@@ -291,39 +296,15 @@ void JuegoScene::onKeyDown(const platform::KeyboardEvent& event)
         }
         _teclasPulsadas.push_back(key);
     }
-    switch (key) {
-    case platform::Keyboard::UP:
-        up = true;
-        break;
-    case platform::Keyboard::DOWN:
-        down = true;
-        break;
-    case platform::Keyboard::LEFT:
-        left = true;
-        break;
-    case platform::Keyboard::RIGHT:
-        right = true;
-        break;
-    case platform::Keyboard::D:
-        salto = true;
-        break;
-    case platform::Keyboard::F:
-        if (prota) {
-            prota->disparar();
+    if (key == platform::Keyboard::SPACE) {
+        if (!pausa) {
+            ponerPausa();
+        } else {
+            quitarPausa();
         }
-        break;
-    case platform::Keyboard::SPACE:
-        if (empezar) {
-            if (!pausa) {
-                ponerPausa();
-            } else {
-                quitarPausa();
-            }
-        }
-        break;
-    default:
-        break;
+        return;
     }
+    pulsarTecla(key);
 }
 
 void JuegoScene::onKeyUp(const platform::KeyboardEvent& event)

@@ -346,6 +346,8 @@ private:
     // While keys of the play are held: the controls stay hidden and unread, and each held key's
     // action stands (a jump that turned the beam off lets a held F turn it on again).
     void mantenerTeclas();
+    // A key of the play's table going down, or standing held: its flag or the beam.
+    void pulsarTecla(std::uint32_t key);
     // Keys of the play's table now held down, in the order they went down. A key counts once
     // however many times the system repeats it, and whether it repeats at all.
     std::vector<std::uint32_t> _teclasPulsadas;
