@@ -48,6 +48,7 @@ bool GpuTexture::belongsTo(const Renderer& renderer) const
 void GpuTexture::reset()
 {
     if (_texture != nullptr && _rendererAlive.alive()) {
+        _renderer->forgetTexture(_texture);
         SDL_DestroyTexture(_texture);
     }
     _texture = nullptr;

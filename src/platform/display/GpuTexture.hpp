@@ -28,7 +28,7 @@ public:
 
 private:
     SDL_Texture* _texture = nullptr;
-    const Renderer* _renderer = nullptr;
+    Renderer* _renderer = nullptr;
     LifeToken::Watch _rendererAlive;
 };
 

@@ -57,6 +57,7 @@ Renderer::~Renderer()
 {
     // Watches must see the renderer gone before SDL frees its textures.
     _life.reset();
+    _scaledCopies.clear();
     SDL_DestroyRenderer(_renderer);
 }
 
@@ -216,12 +217,10 @@ void Renderer::copyQuads()
             a = c.a;
             SDL_SetTextureAlphaMod(_texture, a);
         }
-        // A pixel is covered when its centre is inside the quad, as with triangles.
-        auto edge = [](float x) { return x; };
-        const float x0 = edge(std::min(v[0].position.x, v[1].position.x));
-        const float x1 = edge(std::max(v[0].position.x, v[1].position.x));
-        const float y0 = edge(std::min(v[0].position.y, v[3].position.y));
-        const float y1 = edge(std::max(v[0].position.y, v[3].position.y));
+        const float x0 = std::min(v[0].position.x, v[1].position.x);
+        const float x1 = std::max(v[0].position.x, v[1].position.x);
+        const float y0 = std::min(v[0].position.y, v[3].position.y);
+        const float y1 = std::max(v[0].position.y, v[3].position.y);
         if (x1 <= x0 || y1 <= y0) {
             continue;
         }
@@ -243,7 +242,22 @@ void Renderer::copyQuads()
         if ((v[3].position.y < v[0].position.y) != (v[3].tex_coord.y < v[0].tex_coord.y)) {
             flip |= SDL_FLIP_VERTICAL;
         }
-        if (flip == SDL_FLIP_NONE) {
+        // The whole target pixels SDL draws the copy on: it drops the fractions of each.
+        const SDL_Rect pixels{static_cast<int>(target.x), static_cast<int>(target.y),
+                              static_cast<int>(target.w), static_cast<int>(target.h)};
+        if (flip == SDL_FLIP_NONE && pixels.w == source.w && pixels.h == source.h) {
+            SDL_RenderCopyF(_renderer, _texture, &source, &target);
+            continue;
+        }
+        const ScaledCopies::Key key{_texture, source, pixels.w,
+                                    pixels.h, _scale, static_cast<SDL_RendererFlip>(flip)};
+        if (const ScaledCopies::Copy copy = _scaledCopies.get(_renderer, key); copy.texture != nullptr) {
+            const bool replaces = copy.opaque && _blend == SDL_BLENDMODE_BLEND && c.a == 255;
+            SDL_SetTextureBlendMode(copy.texture, replaces ? SDL_BLENDMODE_NONE : _blend);
+            SDL_SetTextureColorMod(copy.texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(copy.texture, c.a);
+            SDL_RenderCopy(_renderer, copy.texture, nullptr, &pixels);
+        } else if (flip == SDL_FLIP_NONE) {
             SDL_RenderCopyF(_renderer, _texture, &source, &target);
         } else {
             SDL_RenderCopyExF(_renderer, _texture, &source, &target, 0.0, nullptr,

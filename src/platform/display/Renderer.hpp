@@ -5,6 +5,7 @@
 #include "platform/display/GpuTexture.hpp"
 #include "platform/display/Matrix.hpp"
 #include "platform/display/Rectangle.hpp"
+#include "platform/display/ScaledCopies.hpp"
 #include "platform/display/Smoothing.hpp"
 
 #include <cstdint>
@@ -59,6 +60,15 @@ public:
     // Puts back the clip after a change of render target (SDL resets it).
     void restoreClip();
 
+    // Called by the holder of a texture of this renderer just before it destroys it.
+    void forgetTexture(SDL_Texture* texture) { _scaledCopies.forget(texture); }
+    // The scaled and mirrored copies the software renderer draws from, for tests and benchmarks.
+    const ScaledCopies& scaledCopies() const { return _scaledCopies; }
+
+    // Bytes of scaled copies the software renderer keeps at most: the backdrop stretched to a
+    // 1280-wide window and a few hundred sprite frames.
+    static constexpr std::size_t SCALED_COPIES_BUDGET = 16u << 20;
+
 private:
     // Plain colour is drawn as a tinted white texel: SDL draws untextured rectangles through a
     // path that ignores additive blending.
@@ -79,6 +89,7 @@ private:
     int _cacheDepth = 0;
     int _maxTextureSize = 0;
     bool _software = false;
+    ScaledCopies _scaledCopies{SCALED_COPIES_BUDGET};
     LifeToken _life;
 };
 
