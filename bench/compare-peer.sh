@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Measures the game beside SuperTux 0.6.3 (Debian's supertux) on this machine, each in its own
 # virtual X server of 1280 × 720 (Xvfb), with each renderer:
-#   default   SDL's choice: OpenGL, on Mesa's software rasteriser under Xvfb (SuperTux: --renderer opengl)
-#   software  SDL's software renderer (SDL_RENDER_DRIVER=software, SDL_FRAMEBUFFER_ACCELERATION=0;
+#   default   what each program takes by itself: the game takes SDL's software renderer when the
+#             OpenGL it would get runs on the CPU (Mesa's llvmpipe under Xvfb), as a player's would;
+#             SuperTux: --renderer opengl, on llvmpipe
+#   software  SDL's software renderer named (SDL_RENDER_DRIVER=software, SDL_FRAMEBUFFER_ACCELERATION=0;
 #             SuperTux: --renderer sdl)
+#   opengl    SDL's OpenGL renderer named (SDL_RENDER_DRIVER=opengl: the game keeps it, on llvmpipe;
+#             SuperTux: --renderer opengl), so that the figure of OpenGL on the CPU stays in view
 # The game: "¡Jugar!" clicked on the menu, stage 1 started and its intro bubble closed with →, then →
 # held for the time measured. SuperTux: its first level (welcome_antarctica) started from the command
 # line, → held the same way. The two programs run alternately, RUNS times each (3 unless given).
@@ -14,7 +18,7 @@
 # Usage: bench/compare-peer.sh [RUNS]
 #   GAME=path      the game's program (default: build/src/tovi-dedavuvu)
 #   PLAY_SECONDS=n how long → is held and measured (default: 30)
-#   RENDERERS="default software"  the renderers to measure
+#   RENDERERS="default software opengl"  the renderers to measure
 #
 # SuperTux, xdotool and Xvfb are installed with apt-get when missing: they serve this comparison
 # only, and are no part of the game's own install script.
@@ -24,7 +28,7 @@ cd "$(dirname "$0")/.."
 runs=${1:-3}
 game=${GAME:-build/src/tovi-dedavuvu}
 play_seconds=${PLAY_SECONDS:-30}
-renderers=${RENDERERS:-default software}
+renderers=${RENDERERS:-default software opengl}
 supertux=/usr/games/supertux2
 peer_level=/usr/share/games/supertux2/levels/world1/welcome_antarctica.stl
 
@@ -109,9 +113,10 @@ measure() {
   start_xvfb
   local env_=(HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config"
     XDG_CACHE_HOME="$home/cache" LD_PRELOAD="$counter_lib" PRESENT_COUNT_FILE="$count")
-  if [ "$renderer" = software ]; then
-    env_+=(SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0)
-  fi
+  case $renderer in
+  software) env_+=(SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0) ;;
+  opengl) env_+=(SDL_RENDER_DRIVER=opengl) ;;
+  esac
   if [ "$who" = game ]; then
     env "${env_[@]}" "$game" >"$work/$who.log" 2>&1 &
   else

@@ -1,11 +1,17 @@
 #include "platform/app/SdlWindowBackend.hpp"
 
+#include "platform/app/RasteriserCheck.hpp"
+
 #include <SDL.h>
 
 namespace platform {
 
 SdlWindowBackend::SdlWindowBackend(const WindowOptions& options) : SdlBackend(nullptr)
 {
+    // Asked before the window opens, in a process of its own: this process then never loads
+    // OpenGL when it does not use it.
+    const bool cpuOnly = !RasteriserCheck::rendererChosenByUser() &&
+                         RasteriserCheck::defaultOpenGlRunsOnCpu(options.glRendererProbe);
     Uint32 flags = SDL_WINDOW_SHOWN;
     if (options.resizable) {
         flags |= SDL_WINDOW_RESIZABLE;
@@ -13,11 +19,18 @@ SdlWindowBackend::SdlWindowBackend(const WindowOptions& options) : SdlBackend(nu
     openWindow(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 options.width, options.height, flags),
                "cannot open the window");
-    Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
-    if (options.vsync) {
-        rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
+    SDL_Renderer* r = nullptr;
+    if (cpuOnly) {
+        // The software renderer's frames go straight to the window (unless the user says
+        // otherwise), not through a GL texture on that same CPU.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    } else {
+        Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+        if (options.vsync) {
+            rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
+        }
+        r = SDL_CreateRenderer(window(), -1, rendererFlags);
     }
-    SDL_Renderer* r = SDL_CreateRenderer(window(), -1, rendererFlags);
     if (r == nullptr) {
         r = SDL_CreateRenderer(window(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
