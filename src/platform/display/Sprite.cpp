@@ -126,17 +126,20 @@ void Sprite::render(Renderer& renderer, const RenderState& state)
             // target, never stretched by the rounding of its place.
             const double x = std::trunc(onTarget.x) + chunk.usedX;
             const double y = std::trunc(onTarget.y) + chunk.usedY;
+            const double width = chunk.usedWidth;
             const double height = chunk.usedHeight;
-            for (const Chunk::Rows& rows : chunk.rows) {
-                const Rectangle pixels{x, y + rows.top, double(chunk.usedWidth),
-                                       double(rows.bottom - rows.top)};
-                const Rectangle uv{0.0, rows.top / height, 1.0, (rows.bottom - rows.top) / height};
+            for (const Chunk::Piece& piece : chunk.pieces) {
+                const Rectangle pixels{x + piece.x, y + piece.y, double(piece.width), double(piece.height)};
+                const Rectangle uv{piece.x / width, piece.y / height, piece.width / width,
+                                   piece.height / height};
                 renderer.drawQuad(Matrix{}, pixels, texture, uv, 0xffffff, state.alpha,
-                                  replaces && rows.opaque ? BlendMode::NONE : state.blendMode, smoothing);
+                                  replaces && piece.opaque ? BlendMode::NONE : state.blendMode, smoothing);
             }
             continue;
         }
-        const bool opaque = chunk.rows.size() == 1 && chunk.rows.front().opaque;
+        const bool opaque = chunk.pieces.size() == 1 && chunk.pieces.front().opaque &&
+                            chunk.pieces.front().width == chunk.usedWidth &&
+                            chunk.pieces.front().height == chunk.usedHeight;
         const double px = chunk.width / chunk.local.width;
         const double py = chunk.height / chunk.local.height;
         const Rectangle used{chunk.local.x + chunk.usedX / px, chunk.local.y + chunk.usedY / py,
@@ -269,18 +272,50 @@ void Sprite::makeChunk(Renderer& renderer, Chunk& chunk)
     chunk.usedY = top;
     chunk.usedWidth = right - left;
     chunk.usedHeight = bottom - top;
-    chunk.rows.clear();
-    for (int y = top; y < bottom; y += OPAQUE_BAND) {
-        const int end = std::min(bottom, y + OPAQUE_BAND);
-        bool opaque = true;
-        for (int r = y; r < end && opaque; ++r) {
-            const Uint32* row = pixels.data() + static_cast<std::size_t>(r) * w;
-            opaque = std::all_of(row + left, row + right, [](Uint32 p) { return (p >> 24) == 255; });
+    chunk.pieces.clear();
+    // Band by band, the runs of blocks that draw something, split where opacity changes; a band
+    // with the same runs as the band above lengthens its pieces.
+    std::vector<Chunk::Piece> above;
+    std::vector<Chunk::Piece> band;
+    std::size_t aboveFirst = 0;
+    for (int y = top; y < bottom; y += PIECE_BLOCK) {
+        const int end = std::min(bottom, y + PIECE_BLOCK);
+        band.clear();
+        for (int x = left; x < right; x += PIECE_BLOCK) {
+            const int stop = std::min(right, x + PIECE_BLOCK);
+            bool any = false;
+            bool opaque = true;
+            for (int r = y; r < end; ++r) {
+                const Uint32* row = pixels.data() + static_cast<std::size_t>(r) * w;
+                for (int c = x; c < stop; ++c) {
+                    const Uint32 a = row[c] >> 24;
+                    any = any || a != 0;
+                    opaque = opaque && a == 255;
+                }
+            }
+            if (!any) {
+                continue;
+            }
+            if (!band.empty() && band.back().opaque == opaque &&
+                band.back().x + band.back().width == x - left) {
+                band.back().width = stop - left - band.back().x;
+            } else {
+                band.push_back({x - left, y - top, stop - x, end - y, opaque});
+            }
         }
-        if (!chunk.rows.empty() && chunk.rows.back().opaque == opaque) {
-            chunk.rows.back().bottom = end - top;
+        const bool same =
+            band.size() == above.size() &&
+            std::equal(band.begin(), band.end(), above.begin(), [](const auto& a, const auto& b) {
+                return a.x == b.x && a.width == b.width && a.opaque == b.opaque;
+            });
+        if (same && !band.empty()) {
+            for (std::size_t i = 0; i < band.size(); ++i) {
+                chunk.pieces[aboveFirst + i].height += end - y;
+            }
         } else {
-            chunk.rows.push_back({y - top, end - top, opaque});
+            aboveFirst = chunk.pieces.size();
+            chunk.pieces.insert(chunk.pieces.end(), band.begin(), band.end());
+            above = band;
         }
     }
     SDL_Texture* cache = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,

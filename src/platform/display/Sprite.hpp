@@ -31,9 +31,11 @@ public:
     static constexpr long long EAGER_PIXELS = 2048LL * 2048LL;
     // How far outside the view a chunk of a large cache is made, pixels of the render target.
     static constexpr int CHUNK_MARGIN = 256;
-    // Rows of a chunk whose opacity is told together: a run of opaque rows is copied without
-    // blending, and a band this high is small enough to find most of a mostly opaque layer.
-    static constexpr int OPAQUE_BAND = 8;
+    // A chunk is drawn in pieces of whole blocks of PIECE_BLOCK × PIECE_BLOCK pixels: blocks with
+    // nothing to draw are left out (the software renderer would still read every pixel of them),
+    // and a run of opaque blocks is copied without blending. Small enough to follow the edges of
+    // tiles and sprites in a sparse layer, large enough to keep the pieces of a chunk few.
+    static constexpr int PIECE_BLOCK = 16;
 
     // Display objects live in std::shared_ptr (std::make_shared<Sprite>()).
     Sprite() = default;
@@ -68,14 +70,17 @@ private:
         int usedY = 0;
         int usedWidth = 0;
         int usedHeight = 0;
-        // That part's rows in runs, each opaque all through or not: an opaque run drawn with full
+        // What is drawn of that part, in the texture's pixels: pieces each opaque all through
+        // or not, covering every pixel that is not transparent. An opaque piece drawn with full
         // opacity replaces what is under it and is copied without blending.
-        struct Rows {
-            int top = 0;
-            int bottom = 0;
+        struct Piece {
+            int x = 0;
+            int y = 0;
+            int width = 0;
+            int height = 0;
             bool opaque = false;
         };
-        std::vector<Rows> rows;
+        std::vector<Piece> pieces;
         GpuTexture texture;
         bool made = false;
     };

@@ -224,7 +224,8 @@ TEST(HeadlessRender, AFlattenedContainerDrawsTheSamePixels)
     EXPECT_LE(worst, 2) << "largest channel difference";
     h.runtime().renderer().resetDrawCalls();
     h.step();
-    EXPECT_EQ(h.runtime().renderer().drawCalls(), 1) << "the cache is one quad";
+    EXPECT_EQ(h.runtime().renderer().drawCalls(), 3)
+        << "the cache: its blended pieces, then its opaque ones, then blended";
 
     // Changes under a flattened container show only once it is flattened again.
     overlap->setColor(0x0000ff);

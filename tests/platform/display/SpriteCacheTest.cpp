@@ -58,9 +58,10 @@ TEST(SpriteCache, ASpriteWiderThanAChunkIsMadeWholeAndDrawsTheSame)
     EXPECT_EQ(sprite->cachedChunks(), 3);
     h.runtime().renderer().resetDrawCalls();
     h.step();
-    // Two chunks in view, each in two runs of rows: the stripes' ragged top, blended, and the
-    // opaque rest, copied. The chunk out of view is not drawn.
-    EXPECT_EQ(h.runtime().renderer().drawCalls(), 4);
+    // Two chunks in view, each in six runs of pieces: over the stripes' ragged top the blocks
+    // with nothing in them are left out and those cut by a stripe's edge blended, while the
+    // opaque blocks are copied. The chunk out of view is not drawn.
+    EXPECT_EQ(h.runtime().renderer().drawCalls(), 12);
 
     // The whole look is frozen at the first draw, the chunk out of view included.
     const auto before = h.pixels();
