@@ -48,6 +48,7 @@ int SdlBackend::outputHeight() const
 
 void SdlBackend::present()
 {
+    _renderer->sendHeldCopies();
     SDL_RenderPresent(_renderer->sdl());
 }
 
@@ -56,6 +57,7 @@ std::vector<std::uint32_t> SdlBackend::readPixels()
     const int w = outputWidth();
     const int h = outputHeight();
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
+    _renderer->sendHeldCopies();
     SDL_RenderReadPixels(_renderer->sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4);
     return pixels;
 }

@@ -51,12 +51,15 @@ Renderer::Renderer(SDL_Renderer* renderer) : _renderer(renderer)
         _maxTextureSize = std::min(info.max_texture_width, info.max_texture_height);
         _software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
+    // A copy held back may be of a scaled copy about to be let go: it is drawn first.
+    _scaledCopies.setBeforeDrop([this] { sendHeldCopies(); });
 }
 
 Renderer::~Renderer()
 {
     // Watches must see the renderer gone before SDL frees its textures.
     _life.reset();
+    _held.clear();
     _scaledCopies.clear();
     SDL_DestroyRenderer(_renderer);
 }
@@ -74,6 +77,13 @@ int Renderer::outputHeight() const
 void Renderer::clear(std::uint32_t rgb)
 {
     flush();
+    if (holdsCopies()) {
+        OcclusionQueue::Copy fill;
+        fill.pixels = {0, 0, outputWidth(), outputHeight()};
+        fill.colour = {Uint8((rgb >> 16) & 0xff), Uint8((rgb >> 8) & 0xff), Uint8(rgb & 0xff), 255};
+        _held.add(fill);
+        return;
+    }
     SDL_SetRenderDrawColor(_renderer, (rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff, 255);
     SDL_RenderClear(_renderer);
 }
@@ -85,15 +95,40 @@ void Renderer::setClip(const Rectangle& pixels)
     restoreClip();
 }
 
+SDL_Rect Renderer::sdlClip() const
+{
+    return {static_cast<int>(std::floor(_clip.x)), static_cast<int>(std::floor(_clip.y)),
+            static_cast<int>(std::ceil(_clip.width)), static_cast<int>(std::ceil(_clip.height))};
+}
+
 void Renderer::restoreClip()
 {
     if (_clip.isEmpty()) {
         SDL_RenderSetClipRect(_renderer, nullptr);
         return;
     }
-    const SDL_Rect r{static_cast<int>(std::floor(_clip.x)), static_cast<int>(std::floor(_clip.y)),
-                     static_cast<int>(std::ceil(_clip.width)), static_cast<int>(std::ceil(_clip.height))};
+    const SDL_Rect r = sdlClip();
     SDL_RenderSetClipRect(_renderer, &r);
+}
+
+bool Renderer::holdsCopies() const
+{
+    return _software && _cacheDepth == 0 && SDL_GetRenderTarget(_renderer) == nullptr;
+}
+
+void Renderer::sendHeldCopies()
+{
+    if (_held.empty()) {
+        return;
+    }
+    _held.send(_renderer);
+    restoreClip();
+}
+
+void Renderer::forgetTexture(SDL_Texture* texture)
+{
+    sendHeldCopies();
+    _scaledCopies.forget(texture);
 }
 
 void Renderer::drawQuad(const Matrix& m, const Rectangle& local, SDL_Texture* texture, const Rectangle& uv,
@@ -177,6 +212,7 @@ void Renderer::flush()
     if (_software) {
         copyQuads();
     } else {
+        sendHeldCopies();
         SDL_RenderGeometry(_renderer, _texture, _vertices.data(), static_cast<int>(_vertices.size()),
                            _indices.data(), static_cast<int>(_indices.size()));
     }
@@ -196,6 +232,7 @@ void Renderer::copyQuads()
     Uint8 a = 255;
     SDL_GetTextureColorMod(_texture, &r, &g, &b);
     SDL_GetTextureAlphaMod(_texture, &a);
+    const bool hold = holdsCopies();
     // The first quad that is not axis-aligned and the quads after it go out as triangles.
     std::size_t rest = _vertices.size();
     for (std::size_t q = 0; q < _vertices.size(); q += 4) {
@@ -245,13 +282,44 @@ void Renderer::copyQuads()
         // The whole target pixels SDL draws the copy on: it drops the fractions of each.
         const SDL_Rect pixels{static_cast<int>(target.x), static_cast<int>(target.y),
                               static_cast<int>(target.w), static_cast<int>(target.h)};
+        OcclusionQueue::Copy held;
+        held.clipped = !_clip.isEmpty();
+        held.clip = sdlClip();
+        held.colour = c;
         if (flip == SDL_FLIP_NONE && pixels.w == source.w && pixels.h == source.h) {
-            SDL_RenderCopyF(_renderer, _texture, &source, &target);
+            if (hold) {
+                held.texture = _texture;
+                held.source = source;
+                held.target = target;
+                held.pixels = pixels;
+                held.blend = _blend;
+                held.scale = _scale;
+                _held.add(held);
+            } else {
+                SDL_RenderCopyF(_renderer, _texture, &source, &target);
+            }
             continue;
         }
         const ScaledCopies::Key key{_texture, source, pixels.w,
                                     pixels.h, _scale, static_cast<SDL_RendererFlip>(flip)};
-        if (const ScaledCopies::Copy copy = _scaledCopies.get(_renderer, key); copy.texture != nullptr) {
+        const ScaledCopies::Copy copy = _scaledCopies.get(_renderer, key);
+        if (hold) {
+            if (copy.texture != nullptr) {
+                const bool replaces = copy.opaque && _blend == SDL_BLENDMODE_BLEND && c.a == 255;
+                held.texture = copy.texture;
+                held.source = {0, 0, pixels.w, pixels.h};
+                held.blend = replaces ? SDL_BLENDMODE_NONE : _blend;
+            } else {
+                held.texture = _texture;
+                held.source = source;
+                held.flip = static_cast<SDL_RendererFlip>(flip);
+                held.blend = _blend;
+                held.scale = _scale;
+            }
+            held.target = target;
+            held.pixels = pixels;
+            _held.add(held);
+        } else if (copy.texture != nullptr) {
             const bool replaces = copy.opaque && _blend == SDL_BLENDMODE_BLEND && c.a == 255;
             SDL_SetTextureBlendMode(copy.texture, replaces ? SDL_BLENDMODE_NONE : _blend);
             SDL_SetTextureColorMod(copy.texture, c.r, c.g, c.b);
@@ -271,6 +339,17 @@ void Renderer::copyQuads()
         SDL_SetTextureAlphaMod(_texture, 255);
     }
     if (rest < _vertices.size()) {
+        if (hold && !_held.empty()) {
+            // Triangles are drawn in order with the copies: those held go first, and may have
+            // left this texture with another blend mode or filtering.
+            sendHeldCopies();
+            SDL_SetTextureBlendMode(_texture, _blend);
+            SDL_ScaleMode current = _scale;
+            if (SDL_GetTextureScaleMode(_texture, &current) == 0 && current != _scale) {
+                SDL_RenderFlush(_renderer);
+                SDL_SetTextureScaleMode(_texture, _scale);
+            }
+        }
         const int base = static_cast<int>(rest);
         std::vector<int> indices;
         indices.reserve((_vertices.size() - rest) / 4 * 6);

@@ -4,6 +4,7 @@
 #include "platform/display/BlendMode.hpp"
 #include "platform/display/GpuTexture.hpp"
 #include "platform/display/Matrix.hpp"
+#include "platform/display/OcclusionQueue.hpp"
 #include "platform/display/Rectangle.hpp"
 #include "platform/display/ScaledCopies.hpp"
 #include "platform/display/Smoothing.hpp"
@@ -47,6 +48,11 @@ public:
                   std::uint32_t rgb, double alpha, BlendMode blendMode, Smoothing smoothing);
     // Sends the queued quads to SDL.
     void flush();
+    // Sends the software renderer's copies held back for the window (see OcclusionQueue) to SDL:
+    // before the frame is presented or its pixels read.
+    void sendHeldCopies();
+    // The copies held back for the window, for tests and benchmarks.
+    const OcclusionQueue& heldCopies() const { return _held; }
 
     // Number of SDL_RenderGeometry calls since the last reset, for benchmarks and tests.
     int drawCalls() const { return _drawCalls; }
@@ -61,7 +67,7 @@ public:
     void restoreClip();
 
     // Called by the holder of a texture of this renderer just before it destroys it.
-    void forgetTexture(SDL_Texture* texture) { _scaledCopies.forget(texture); }
+    void forgetTexture(SDL_Texture* texture);
     // The scaled and mirrored copies the software renderer draws from, for tests and benchmarks.
     const ScaledCopies& scaledCopies() const { return _scaledCopies; }
 
@@ -76,6 +82,9 @@ private:
     // Sends the queued quads as copies, the software renderer's fast path (its triangles are
     // rasterised pixel by pixel); quads that are not axis-aligned go as triangles.
     void copyQuads();
+    // Whether copies are held back: on the software renderer, drawing on the window.
+    bool holdsCopies() const;
+    SDL_Rect sdlClip() const;
 
     SDL_Renderer* _renderer;
     GpuTexture _white;
@@ -89,6 +98,7 @@ private:
     int _cacheDepth = 0;
     int _maxTextureSize = 0;
     bool _software = false;
+    OcclusionQueue _held;
     ScaledCopies _scaledCopies{SCALED_COPIES_BUDGET};
     LifeToken _life;
 };

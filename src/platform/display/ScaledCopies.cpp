@@ -136,6 +136,9 @@ void ScaledCopies::clear()
 
 void ScaledCopies::drop(Entries::iterator entry)
 {
+    if (_beforeDrop) {
+        _beforeDrop();
+    }
     SDL_DestroyTexture(entry->copy.texture);
     _bytes -= entry->bytes;
     _index.erase(entry->key);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <unordered_map>
 #include <vector>
@@ -45,6 +46,8 @@ public:
     // Lets go of every copy of texture (it is about to be destroyed).
     void forget(SDL_Texture* texture);
     void clear();
+    // Called before any copy is let go (to draw first what still uses it).
+    void setBeforeDrop(std::function<void()> beforeDrop) { _beforeDrop = std::move(beforeDrop); }
 
     std::size_t bytes() const { return _bytes; }
     std::size_t count() const { return _entries.size(); }
@@ -64,6 +67,7 @@ private:
     Copy make(SDL_Renderer* renderer, const Key& key);
     void drop(Entries::iterator entry);
 
+    std::function<void()> _beforeDrop;
     std::size_t _budget;
     std::size_t _bytes = 0;
     // Most recently drawn first.

@@ -50,11 +50,17 @@ struct Canvas {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         picture = GpuTexture(renderer, t);
     }
-    ~Canvas() { SDL_FreeSurface(surface); }
+    ~Canvas()
+    {
+        // What the renderer still holds back is drawn when its textures go: before the surface.
+        picture.reset();
+        SDL_FreeSurface(surface);
+    }
 
     void background()
     {
         renderer.flush();
+        renderer.sendHeldCopies();
         SDL_RenderFlush(renderer.sdl());
         auto* p = static_cast<Uint32*>(surface->pixels);
         for (int i = 0; i < TARGET_W * TARGET_H; ++i) {
@@ -65,6 +71,7 @@ struct Canvas {
     std::vector<Uint32> pixels()
     {
         renderer.flush();
+        renderer.sendHeldCopies();
         SDL_RenderFlush(renderer.sdl());
         const auto* p = static_cast<const Uint32*>(surface->pixels);
         return {p, p + TARGET_W * TARGET_H};
