@@ -138,6 +138,30 @@ void OcclusionQueue::cull(int width, int height)
     std::reverse(_shown.begin(), _shown.end());
 }
 
+void OcclusionQueue::draw(SDL_Renderer* renderer, const Copy& c)
+{
+    SDL_SetTextureBlendMode(c.texture, c.blend);
+    // SDL reads a texture's filtering, which a copy pixel for pixel does without, when it runs
+    // its queued commands: those queued with the former filtering run first. Blend mode and tint
+    // it reads as a copy is queued.
+    SDL_ScaleMode scale = c.scale;
+    if (!oneToOne(c) && SDL_GetTextureScaleMode(c.texture, &scale) == 0 && scale != c.scale) {
+        SDL_RenderFlush(renderer);
+        SDL_SetTextureScaleMode(c.texture, c.scale);
+    }
+    SDL_SetTextureColorMod(c.texture, c.colour.r, c.colour.g, c.colour.b);
+    SDL_SetTextureAlphaMod(c.texture, c.colour.a);
+    if (oneToOne(c)) {
+        SDL_RenderCopy(renderer, c.texture, &c.source, &c.pixels);
+    } else if (c.flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(renderer, c.texture, &c.source, &c.target);
+    } else {
+        SDL_RenderCopyExF(renderer, c.texture, &c.source, &c.target, 0.0, nullptr, c.flip);
+    }
+    SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(c.texture, 255);
+}
+
 void OcclusionQueue::send(SDL_Renderer* renderer)
 {
     if (_copies.empty()) {
@@ -164,23 +188,7 @@ void OcclusionQueue::send(SDL_Renderer* renderer)
             SDL_RenderFillRect(renderer, &c.pixels);
             continue;
         }
-        SDL_SetTextureBlendMode(c.texture, c.blend);
-        // SDL reads a texture's filtering when it runs its queued commands: those queued with
-        // the former filtering run first.
-        SDL_ScaleMode scale = c.scale;
-        if (SDL_GetTextureScaleMode(c.texture, &scale) == 0 && scale != c.scale) {
-            SDL_RenderFlush(renderer);
-            SDL_SetTextureScaleMode(c.texture, c.scale);
-        }
-        SDL_SetTextureColorMod(c.texture, c.colour.r, c.colour.g, c.colour.b);
-        SDL_SetTextureAlphaMod(c.texture, c.colour.a);
-        if (oneToOne(c)) {
-            SDL_RenderCopy(renderer, c.texture, &c.source, &c.pixels);
-        } else if (c.flip == SDL_FLIP_NONE) {
-            SDL_RenderCopyF(renderer, c.texture, &c.source, &c.target);
-        } else {
-            SDL_RenderCopyExF(renderer, c.texture, &c.source, &c.target, 0.0, nullptr, c.flip);
-        }
+        draw(renderer, c);
     }
     _shown.clear();
 }

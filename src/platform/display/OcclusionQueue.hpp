@@ -36,9 +36,12 @@ public:
     void add(const Copy& copy) { _copies.push_back(copy); }
     bool empty() const { return _copies.empty(); }
     // Sends what is held to renderer, whose target must be the window again, and empties the
-    // queue. Textures keep the blend mode, filtering and tint of the last copy of each; the
+    // queue. Textures keep the blend mode and filtering of the last copy of each, untinted; the
     // renderer's clip and draw colour are left changed (the caller puts back its own).
     void send(SDL_Renderer* renderer);
+    // Draws one copy of a texture at once, as send does (the clip as it is): for targets other
+    // than the window. Leaves the texture untinted, with the copy's blend mode and filtering.
+    static void draw(SDL_Renderer* renderer, const Copy& copy);
     // Forgets what is held without drawing it.
     void clear() { _copies.clear(); }
 

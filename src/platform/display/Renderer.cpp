@@ -226,12 +226,6 @@ void Renderer::copyQuads()
     int textureWidth = 0;
     int textureHeight = 0;
     SDL_QueryTexture(_texture, nullptr, nullptr, &textureWidth, &textureHeight);
-    Uint8 r = 255;
-    Uint8 g = 255;
-    Uint8 b = 255;
-    Uint8 a = 255;
-    SDL_GetTextureColorMod(_texture, &r, &g, &b);
-    SDL_GetTextureAlphaMod(_texture, &a);
     const bool hold = holdsCopies();
     // The first quad that is not axis-aligned and the quads after it go out as triangles.
     std::size_t rest = _vertices.size();
@@ -244,16 +238,6 @@ void Renderer::copyQuads()
             break;
         }
         const SDL_Color& c = v[0].color;
-        if (c.r != r || c.g != g || c.b != b) {
-            r = c.r;
-            g = c.g;
-            b = c.b;
-            SDL_SetTextureColorMod(_texture, r, g, b);
-        }
-        if (c.a != a) {
-            a = c.a;
-            SDL_SetTextureAlphaMod(_texture, a);
-        }
         const float x0 = std::min(v[0].position.x, v[1].position.x);
         const float x1 = std::max(v[0].position.x, v[1].position.x);
         const float y0 = std::min(v[0].position.y, v[3].position.y);
@@ -279,64 +263,35 @@ void Renderer::copyQuads()
         if ((v[3].position.y < v[0].position.y) != (v[3].tex_coord.y < v[0].tex_coord.y)) {
             flip |= SDL_FLIP_VERTICAL;
         }
+        OcclusionQueue::Copy copy;
+        copy.texture = _texture;
+        copy.source = source;
+        copy.target = target;
         // The whole target pixels SDL draws the copy on: it drops the fractions of each.
-        const SDL_Rect pixels{static_cast<int>(target.x), static_cast<int>(target.y),
-                              static_cast<int>(target.w), static_cast<int>(target.h)};
-        OcclusionQueue::Copy held;
-        held.clipped = !_clip.isEmpty();
-        held.clip = sdlClip();
-        held.colour = c;
-        if (flip == SDL_FLIP_NONE && pixels.w == source.w && pixels.h == source.h) {
-            if (hold) {
-                held.texture = _texture;
-                held.source = source;
-                held.target = target;
-                held.pixels = pixels;
-                held.blend = _blend;
-                held.scale = _scale;
-                _held.add(held);
-            } else {
-                SDL_RenderCopyF(_renderer, _texture, &source, &target);
+        copy.pixels = {static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
+                       static_cast<int>(target.h)};
+        copy.flip = static_cast<SDL_RendererFlip>(flip);
+        copy.blend = _blend;
+        copy.scale = _scale;
+        copy.colour = c;
+        copy.clipped = !_clip.isEmpty();
+        copy.clip = sdlClip();
+        if (flip != SDL_FLIP_NONE || copy.pixels.w != source.w || copy.pixels.h != source.h) {
+            const ScaledCopies::Key key{_texture, source, copy.pixels.w, copy.pixels.h, _scale, copy.flip};
+            if (const ScaledCopies::Copy scaled = _scaledCopies.get(_renderer, key);
+                scaled.texture != nullptr) {
+                const bool replaces = scaled.opaque && _blend == SDL_BLENDMODE_BLEND && c.a == 255;
+                copy.texture = scaled.texture;
+                copy.source = {0, 0, copy.pixels.w, copy.pixels.h};
+                copy.flip = SDL_FLIP_NONE;
+                copy.blend = replaces ? SDL_BLENDMODE_NONE : _blend;
             }
-            continue;
         }
-        const ScaledCopies::Key key{_texture, source, pixels.w,
-                                    pixels.h, _scale, static_cast<SDL_RendererFlip>(flip)};
-        const ScaledCopies::Copy copy = _scaledCopies.get(_renderer, key);
         if (hold) {
-            if (copy.texture != nullptr) {
-                const bool replaces = copy.opaque && _blend == SDL_BLENDMODE_BLEND && c.a == 255;
-                held.texture = copy.texture;
-                held.source = {0, 0, pixels.w, pixels.h};
-                held.blend = replaces ? SDL_BLENDMODE_NONE : _blend;
-            } else {
-                held.texture = _texture;
-                held.source = source;
-                held.flip = static_cast<SDL_RendererFlip>(flip);
-                held.blend = _blend;
-                held.scale = _scale;
-            }
-            held.target = target;
-            held.pixels = pixels;
-            _held.add(held);
-        } else if (copy.texture != nullptr) {
-            const bool replaces = copy.opaque && _blend == SDL_BLENDMODE_BLEND && c.a == 255;
-            SDL_SetTextureBlendMode(copy.texture, replaces ? SDL_BLENDMODE_NONE : _blend);
-            SDL_SetTextureColorMod(copy.texture, c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(copy.texture, c.a);
-            SDL_RenderCopy(_renderer, copy.texture, nullptr, &pixels);
-        } else if (flip == SDL_FLIP_NONE) {
-            SDL_RenderCopyF(_renderer, _texture, &source, &target);
+            _held.add(copy);
         } else {
-            SDL_RenderCopyExF(_renderer, _texture, &source, &target, 0.0, nullptr,
-                              static_cast<SDL_RendererFlip>(flip));
+            OcclusionQueue::draw(_renderer, copy);
         }
-    }
-    if (r != 255 || g != 255 || b != 255) {
-        SDL_SetTextureColorMod(_texture, 255, 255, 255);
-    }
-    if (a != 255) {
-        SDL_SetTextureAlphaMod(_texture, 255);
     }
     if (rest < _vertices.size()) {
         if (hold && !_held.empty()) {
