@@ -2,8 +2,8 @@
 # Measures the game beside SuperTux 0.6.3 (Debian's supertux) on this machine, each in its own
 # virtual X server of 1280 × 720 (Xvfb), with each renderer:
 #   default   what each program takes by itself: the game takes SDL's software renderer when the
-#             OpenGL it would get runs on the CPU (Mesa's llvmpipe under Xvfb), as a player's would;
-#             SuperTux: --renderer opengl, on llvmpipe
+#             machine has no GPU or its OpenGL runs on the CPU (Mesa's llvmpipe under Xvfb), as a
+#             player's would; SuperTux: --renderer opengl, on llvmpipe
 #   software  SDL's software renderer named (SDL_RENDER_DRIVER=software, SDL_FRAMEBUFFER_ACCELERATION=0;
 #             SuperTux: --renderer sdl)
 #   opengl    SDL's OpenGL renderer named (SDL_RENDER_DRIVER=opengl: the game keeps it, on llvmpipe;

@@ -1,7 +1,6 @@
 #include "game/Main.hpp"
 
 #include "platform/app/Device.hpp"
-#include "platform/app/RasteriserCheck.hpp"
 #include "platform/app/Runtime.hpp"
 #include "platform/core/Memory.hpp"
 #include "platform/vector/VectorLayer.hpp"
@@ -28,45 +27,29 @@ std::filesystem::path assetFolder()
     return TOVI_ASSET_DIR;
 }
 
-bool hasArgument(int argc, char** argv, std::string_view wanted)
+// "--first-frame": the app starts, presents its first frame (the main menu) and ends at once, so
+// that the start-up of the whole process can be timed from outside (hyperfine, perf stat).
+bool firstFrameOnly(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == wanted) {
+        if (std::string_view(argv[i]) == "--first-frame") {
             return true;
         }
     }
     return false;
 }
 
-// The game's own program, to run again as the probe of the default GL renderer.
-std::string ownProgram(const char* argv0)
-{
-    std::error_code failed;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", failed);
-    return failed ? std::string(argv0) : self.string();
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (hasArgument(argc, argv, platform::RasteriserCheck::PRINT_ARGUMENT)) {
-        // The probe of the window's renderer: what SDL's default renderer draws with, then the end.
-        std::printf("%s\n", platform::RasteriserCheck::defaultGlRenderer().c_str());
-        return 0;
-    }
     platform::Memory::setUp();
     try {
-        // "--first-frame": the app starts, presents its first frame (the main menu) and ends at
-        // once, so that the start-up of the whole process can be timed from outside (hyperfine,
-        // perf stat).
-        const bool firstFrame = hasArgument(argc, argv, "--first-frame");
+        const bool firstFrame = firstFrameOnly(argc, argv);
         platform::RuntimeOptions options;
         options.window.width = WINDOW_WIDTH;
         options.window.height = WINDOW_HEIGHT;
         options.window.resizable = true;
-        options.window.glRendererProbe = {ownProgram(argv[0]),
-                                          std::string(platform::RasteriserCheck::PRINT_ARGUMENT)};
         platform::Runtime runtime(std::move(options));
         // Sound, records, settings and services, in the user's folders named after the game.
         platform::Device device = platform::Device::desktop(runtime, "tovi-dedavuvu");

@@ -11,8 +11,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace platform {
 
 namespace {
@@ -27,23 +25,6 @@ std::string lowered(std::string_view text)
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
-
-} // namespace
-
-bool RasteriserCheck::runsOnCpu(std::string_view glRenderer)
-{
-    // Mesa names its CPU drivers llvmpipe, softpipe and swrast ("Software Rasterizer"); a GPU's
-    // name may carry "LLVM" (the shader compiler of AMD's drivers), which is not one of them.
-    const std::string name = lowered(glRenderer);
-    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "software renderer"}) {
-        if (name.find(cpu) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
-}
-
-namespace {
 
 // The GL_RENDERER of renderer's context, empty when renderer does not draw through OpenGL.
 std::string glRendererOf(SDL_Renderer* renderer)
@@ -63,65 +44,41 @@ std::string glRendererOf(SDL_Renderer* renderer)
 
 } // namespace
 
+bool RasteriserCheck::runsOnCpu(std::string_view glRenderer)
+{
+    // Mesa names its CPU drivers llvmpipe, softpipe and swrast ("Software Rasterizer"); a GPU's
+    // name may carry "LLVM" (the shader compiler of AMD's drivers), which is not one of them.
+    const std::string name = lowered(glRenderer);
+    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "software renderer"}) {
+        if (name.find(cpu) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool RasteriserCheck::openGlOnCpu(SDL_Renderer* renderer)
 {
     const std::string name = glRendererOf(renderer);
     return !name.empty() && runsOnCpu(name);
 }
 
-bool RasteriserCheck::defaultOpenGlRunsOnCpu(const std::vector<std::string>& probe)
+bool RasteriserCheck::gpuPresent(const std::filesystem::path& dev)
 {
-    if (probe.empty()) {
-        return false;
-    }
-    int out[2];
-    if (pipe(out) != 0) {
-        return false;
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::vector<char*> argv;
-    for (const std::string& arg : probe) {
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    }
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    std::string printed;
-    if (spawned == 0) {
-        char buffer[256];
-        ssize_t n = 0;
-        while ((n = read(out[0], buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)) {
-            printed.append(buffer, static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
+    std::error_code failed;
+    for (const char* node : {"nvidia0", "dxg"}) {
+        if (std::filesystem::exists(dev / node, failed)) {
+            return true;
         }
     }
-    close(out[0]);
-    int status = 0;
-    const bool ended =
-        spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return ended && runsOnCpu(printed);
-}
-
-std::string RasteriserCheck::defaultGlRenderer()
-{
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        return {};
-    }
-    std::string name;
-    if (SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN)) {
-        SDL_Renderer* renderer = SDL_CreateRenderer(probe, -1, SDL_RENDERER_ACCELERATED);
-        name = glRendererOf(renderer);
-        if (renderer != nullptr) {
-            SDL_DestroyRenderer(renderer);
+    for (std::filesystem::directory_iterator it(dev / "dri", failed), end; !failed && it != end;
+         it.increment(failed)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) {
+            return true;
         }
-        SDL_DestroyWindow(probe);
     }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return name;
+    return false;
 }
 
 bool RasteriserCheck::rendererChosenByUser()

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
+#include <filesystem>
 #include <string_view>
-#include <vector>
 
 struct SDL_Renderer;
 
@@ -21,16 +20,10 @@ public:
     // renderer made current on its window; false for any renderer that is not OpenGL.
     static bool openGlOnCpu(SDL_Renderer* renderer);
 
-    // The argument that asks the game's program to print its default GL renderer and end.
-    static constexpr std::string_view PRINT_ARGUMENT = "--gl-renderer";
-
-    // Whether the renderer SDL picks by default for a window is OpenGL on the CPU, as told by the
-    // probe command (see WindowOptions::glRendererProbe); false when it fails or prints nothing.
-    static bool defaultOpenGlRunsOnCpu(const std::vector<std::string>& probe);
-
-    // The GL_RENDERER of SDL's default renderer on a hidden window of one pixel (empty when that
-    // is not OpenGL). Initialises and ends SDL's video itself: for the probe's own process.
-    static std::string defaultGlRenderer();
+    // Whether the machine has a device a GPU driver draws through (a DRM node, NVIDIA's or WSL's
+    // GPU device) under dev. Without one, whatever OpenGL there is runs on the CPU, so it need
+    // not even be loaded to be told.
+    static bool gpuPresent(const std::filesystem::path& dev = "/dev");
 
     // Whether the user named the renderer (SDL_RENDER_DRIVER): then it is kept, whatever it runs on.
     static bool rendererChosenByUser();

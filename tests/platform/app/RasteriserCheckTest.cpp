@@ -2,6 +2,11 @@
 // must never be taken for one, or real hardware would lose its GPU.
 #include "platform/app/RasteriserCheck.hpp"
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -47,4 +52,28 @@ TEST(RasteriserCheck, ARendererNamedByTheUserIsKept)
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "", SDL_HINT_OVERRIDE);
     EXPECT_FALSE(RasteriserCheck::rendererChosenByUser());
     SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+}
+
+TEST(RasteriserCheck, AGpuIsPresentOnlyWithADeviceAGpuDriverDrawsThrough)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> nodes;
+        bool gpu;
+    } cases[] = {
+        {"no devices", {"null", "tty0"}, false},     {"a DRI folder with no nodes", {"dri/by-path/x"}, false},
+        {"a render node", {"dri/renderD128"}, true}, {"a card node only", {"dri/card0"}, true},
+        {"NVIDIA's device", {"nvidia0"}, true},      {"WSL's GPU device", {"dxg"}, true},
+    };
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "rasteriser-check-dev";
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(root);
+        for (const std::string& node : c.nodes) {
+            std::filesystem::create_directories((root / node).parent_path());
+            std::ofstream(root / node).put('\0');
+        }
+        EXPECT_EQ(RasteriserCheck::gpuPresent(root), c.gpu) << c.name;
+    }
+    std::filesystem::remove_all(root);
+    EXPECT_FALSE(RasteriserCheck::gpuPresent(root)) << "no folder at all";
 }
