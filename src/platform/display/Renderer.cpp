@@ -238,10 +238,15 @@ void Renderer::copyQuads()
             break;
         }
         const SDL_Color& c = v[0].color;
-        const float x0 = std::min(v[0].position.x, v[1].position.x);
-        const float x1 = std::max(v[0].position.x, v[1].position.x);
-        const float y0 = std::min(v[0].position.y, v[3].position.y);
-        const float y1 = std::max(v[0].position.y, v[3].position.y);
+        // Each edge goes to whole pixels on its own (its fraction dropped, as SDL drops that of a
+        // copy's corner), so that quads that meet, the chunks of a stretched cache, meet pixel for
+        // pixel. SDL drops the fractions of the corner and of the size apart, which leaves a line
+        // of pixels between two such quads now and then.
+        const auto edge = [](float at) { return std::trunc(at); };
+        const float x0 = edge(std::min(v[0].position.x, v[1].position.x));
+        const float x1 = edge(std::max(v[0].position.x, v[1].position.x));
+        const float y0 = edge(std::min(v[0].position.y, v[3].position.y));
+        const float y1 = edge(std::max(v[0].position.y, v[3].position.y));
         if (x1 <= x0 || y1 <= y0) {
             continue;
         }
@@ -267,7 +272,7 @@ void Renderer::copyQuads()
         copy.texture = _texture;
         copy.source = source;
         copy.target = target;
-        // The whole target pixels SDL draws the copy on: it drops the fractions of each.
+        // The whole target pixels SDL draws the copy on.
         copy.pixels = {static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
                        static_cast<int>(target.h)};
         copy.flip = static_cast<SDL_RendererFlip>(flip);

@@ -5,6 +5,7 @@
 #include "platform/display/Matrix.hpp"
 #include "platform/display/Renderer.hpp"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -124,11 +125,12 @@ TEST(ScaledCopies, StretchedAndMirroredQuadsDrawTheSamePixelsAsSdl)
                                 c.smoothing == Smoothing::NONE ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         SDL_SetTextureColorMod(texture, c.rgb >> 16 & 0xff, c.rgb >> 8 & 0xff, c.rgb & 0xff);
         SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(std::lround(c.alpha * 255)));
-        // The corners as the quad's vertices hold them, in floats.
-        const float left = static_cast<float>(c.x);
-        const float top = static_cast<float>(c.y);
-        const float right = static_cast<float>(c.x + PICTURE_W * c.scaleX);
-        const float bottom = static_cast<float>(c.y + PICTURE_H * c.scaleY);
+        // The corners as the quad's vertices hold them, in floats, each edge on a whole pixel.
+        const auto edge = [](double at) { return std::trunc(static_cast<float>(at)); };
+        const float left = edge(c.x);
+        const float top = edge(c.y);
+        const float right = edge(c.x + PICTURE_W * c.scaleX);
+        const float bottom = edge(c.y + PICTURE_H * c.scaleY);
         const SDL_FRect target{std::min(left, right), std::min(top, bottom), std::abs(right - left),
                                std::abs(bottom - top)};
         const int flip = (c.scaleX < 0 ? SDL_FLIP_HORIZONTAL : 0) | (c.scaleY < 0 ? SDL_FLIP_VERTICAL : 0);
@@ -143,6 +145,40 @@ TEST(ScaledCopies, StretchedAndMirroredQuadsDrawTheSamePixelsAsSdl)
         EXPECT_LE(largestDifference(copied, direct), 2);
     }
     EXPECT_EQ(canvas.renderer.scaledCopies().count(), std::size(cases));
+}
+
+TEST(ScaledCopies, StretchedQuadsThatMeetLeaveNoPixelBetweenThem)
+{
+    // The chunks of a cache stretched 1.57 times, a row of them and a column: each ends where the
+    // next begins, between two pixels.
+    Canvas canvas;
+    const Uint32 white = 0xffffffffu;
+    SDL_Texture* t =
+        SDL_CreateTexture(canvas.renderer.sdl(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 8, 8);
+    const std::vector<Uint32> solid(64, white);
+    SDL_UpdateTexture(t, nullptr, solid.data(), 8 * 4);
+    GpuTexture chunk(canvas.renderer, t);
+    canvas.background();
+    const double scale = 1.57;
+    const double side = 8 * scale;
+    const auto draw = [&](double x, double y) {
+        canvas.renderer.drawQuad(Matrix::scaling(scale, scale).then(Matrix::translation(x, y)),
+                                 {0.0, 0.0, 8.0, 8.0}, chunk.get(), {0.0, 0.0, 1.0, 1.0}, 0xffffff, 1.0,
+                                 BlendMode::NORMAL, Smoothing::NONE);
+    };
+    for (int i = 0; i < 10; ++i) {
+        draw(10.3 + i * side, 5.45);
+        draw(180.2, 10.45 + i * side);
+    }
+    const auto pixels = canvas.pixels();
+    for (int x = 11; x < 10 + int(10 * side); ++x) {
+        SCOPED_TRACE(x);
+        ASSERT_EQ(pixels[8 * TARGET_W + x], white);
+    }
+    for (int y = 11; y < 10 + int(10 * side); ++y) {
+        SCOPED_TRACE(y);
+        ASSERT_EQ(pixels[y * TARGET_W + 185], white);
+    }
 }
 
 TEST(ScaledCopies, ATexturesCopiesGoWithIt)
