@@ -151,12 +151,10 @@ void OcclusionQueue::draw(SDL_Renderer* renderer, const Copy& c)
     }
     SDL_SetTextureColorMod(c.texture, c.colour.r, c.colour.g, c.colour.b);
     SDL_SetTextureAlphaMod(c.texture, c.colour.a);
-    if (oneToOne(c)) {
+    if (c.flip == SDL_FLIP_NONE) {
         SDL_RenderCopy(renderer, c.texture, &c.source, &c.pixels);
-    } else if (c.flip == SDL_FLIP_NONE) {
-        SDL_RenderCopyF(renderer, c.texture, &c.source, &c.target);
     } else {
-        SDL_RenderCopyExF(renderer, c.texture, &c.source, &c.target, 0.0, nullptr, c.flip);
+        SDL_RenderCopyEx(renderer, c.texture, &c.source, &c.pixels, 0.0, nullptr, c.flip);
     }
     SDL_SetTextureColorMod(c.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(c.texture, 255);

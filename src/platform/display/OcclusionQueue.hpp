@@ -21,8 +21,7 @@ public:
         // Null for a fill of colour (the clear).
         SDL_Texture* texture = nullptr;
         SDL_Rect source{0, 0, 0, 0};
-        // Where it goes, as asked; pixels: the whole window pixels SDL draws it on.
-        SDL_FRect target{0.0f, 0.0f, 0.0f, 0.0f};
+        // The whole window pixels it goes on.
         SDL_Rect pixels{0, 0, 0, 0};
         SDL_RendererFlip flip = SDL_FLIP_NONE;
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;

@@ -250,7 +250,6 @@ void Renderer::copyQuads()
         if (x1 <= x0 || y1 <= y0) {
             continue;
         }
-        const SDL_FRect target{x0, y0, x1 - x0, y1 - y0};
         const float u0 = std::min(v[0].tex_coord.x, v[1].tex_coord.x) * textureWidth;
         const float u1 = std::max(v[0].tex_coord.x, v[1].tex_coord.x) * textureWidth;
         const float v0 = std::min(v[0].tex_coord.y, v[3].tex_coord.y) * textureHeight;
@@ -271,10 +270,8 @@ void Renderer::copyQuads()
         OcclusionQueue::Copy copy;
         copy.texture = _texture;
         copy.source = source;
-        copy.target = target;
-        // The whole target pixels SDL draws the copy on.
-        copy.pixels = {static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
-                       static_cast<int>(target.h)};
+        copy.pixels = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                       static_cast<int>(y1 - y0)};
         copy.flip = static_cast<SDL_RendererFlip>(flip);
         copy.blend = _blend;
         copy.scale = _scale;

@@ -62,7 +62,6 @@ OcclusionQueue::Copy copyOf(SDL_Texture* texture, int x, int y, int w, int h, SD
     c.texture = texture;
     c.source = {0, 0, w, h};
     c.pixels = {x, y, w, h};
-    c.target = {float(x), float(y), float(w), float(h)};
     c.blend = blend;
     c.colour = {255, 255, 255, alpha};
     return c;
