@@ -3,6 +3,8 @@
 // unlocked in the saved record.
 #include "game/Global.hpp"
 #include "kit/utils/Random/BRandom.hpp"
+#include "platform/app/Backend.hpp"
+#include "platform/display/Renderer.hpp"
 #include "support/player/GameSession.hpp"
 #include "support/player/ScriptedPlayer.hpp"
 #include "support/player/StageRun.hpp"
@@ -45,6 +47,11 @@ TEST_P(ScriptedStagesTest, TheScriptedPlayerFinishesTheStage)
                              {"guardadoEscenario", c.stage}});
     }
     session.start();
+    // Every frame drawn in part (its unchanged cells kept from the frame before) is checked against
+    // the same frame drawn whole.
+    platform::OcclusionQueue& held = session.harness().runtime().backend().renderer().heldCopies();
+    held.setCheckKeptCells(true);
+    held.resetPixelsLeftOut();
     ASSERT_TRUE(session.clickMenu("botones.btnJugar"));
     if (c.stage > 1) {
         // The continue box offers the stage of the record.
@@ -54,8 +61,11 @@ TEST_P(ScriptedStagesTest, TheScriptedPlayerFinishesTheStage)
     StageRun run(session, player, std::string("player-") + c.name);
     const StageRun::Result result = run.play(MAX_FRAMES);
     std::cout << c.name << ": " << result.frames << " frames of play (" << result.introFrames
-              << " before them), " << result.hearts << " hearts left\n";
+              << " before them), " << result.hearts << " hearts left; " << held.keptCells()
+              << " cells kept from the frame before\n";
 
+    EXPECT_GT(held.keptCells(), 0);
+    EXPECT_EQ(held.keptCellFaults(), 0);
     EXPECT_EQ(Global::numPantalla, c.stage);
     EXPECT_FALSE(result.gameOver);
     ASSERT_TRUE(result.stageEnd) << "after " << result.frames << " frames";

@@ -201,6 +201,8 @@ void Runtime::handle(const SDL_Event& event)
         return;
     }
     if (event.type == SDL_WINDOWEVENT) {
+        // Shown again, resized, exposed: the window's pixels are no longer known to be the last frame's.
+        _backend->renderer().forgetShownFrame();
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             windowResized();
         } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {

@@ -48,7 +48,7 @@ int SdlBackend::outputHeight() const
 
 void SdlBackend::present()
 {
-    _renderer->sendHeldCopies();
+    _renderer->sendFrame();
     SDL_RenderPresent(_renderer->sdl());
 }
 

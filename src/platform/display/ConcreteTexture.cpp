@@ -124,7 +124,7 @@ SDL_Texture* ConcreteTexture::gpuTexture(Renderer& renderer)
     }
     fetchPixels();
     _surface = inFormat(_surface, nativeFormat(renderer.sdl()), _origin);
-    _gpu = GpuTexture(renderer, SDL_CreateTextureFromSurface(renderer.sdl(), _surface));
+    _gpu = GpuTexture(renderer, renderer.createTexture(_surface));
     // A file's pixels can be had again; a refused upload keeps them, to be tried at the next draw.
     if (_reload && _gpu.get() != nullptr) {
         SDL_FreeSurface(_surface);

@@ -1,5 +1,7 @@
 #include "platform/display/OcclusionQueue.hpp"
 
+#include "platform/display/WindowBlitter.hpp"
+
 #include <algorithm>
 
 namespace platform {
@@ -165,15 +167,93 @@ void OcclusionQueue::send(SDL_Renderer* renderer)
     if (_copies.empty()) {
         return;
     }
+    // A part of a frame: what the window shows is no longer told by one frame's copies.
+    windowDrawnBySdl();
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
     cull(width, height);
     _copies.clear();
+    WindowBlitter blitter;
+    drawShown(renderer, blitter, _direct && blitter.begin(renderer), nullptr);
+    _shown.clear();
+}
+
+void OcclusionQueue::sendFrame(SDL_Renderer* renderer)
+{
+    const bool whole = !_partSent;
+    _partSent = false;
+    if (_copies.empty()) {
+        return;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    cull(width, height);
+    _copies.clear();
+    WindowBlitter blitter;
+    const bool direct = _direct && blitter.begin(renderer);
+    // Only a frame that paints every pixel over can be told by its copies alone.
+    const bool told = direct && whole &&
+                      std::all_of(_covered.begin(), _covered.end(), [](std::uint8_t c) { return c != 0; }) &&
+                      _shownCells.tell(_shown, width, height);
+    if (told && _shownCells.changes(blitter.surface(), _changed, _keptCells)) {
+        drawShown(renderer, blitter, direct, &_changed);
+        if (_checkKeptCells) {
+            checkAgainstWholeFrame(renderer, blitter);
+        }
+    } else {
+        drawShown(renderer, blitter, direct, nullptr);
+    }
+    if (told) {
+        _shownCells.shown(blitter.surface());
+    } else {
+        _shownCells.forget();
+    }
+    _shown.clear();
+}
+
+void OcclusionQueue::checkAgainstWholeFrame(SDL_Renderer* renderer, WindowBlitter& blitter)
+{
+    SDL_RenderFlush(renderer);
+    const SDL_Surface* surface = blitter.surface();
+    const auto row = [surface](int y) {
+        return static_cast<const std::uint32_t*>(surface->pixels) +
+               static_cast<std::ptrdiff_t>(y) * (surface->pitch / 4);
+    };
+    std::vector<std::uint32_t> drawn;
+    drawn.reserve(static_cast<std::size_t>(surface->w) * surface->h);
+    for (int y = 0; y < surface->h; ++y) {
+        drawn.insert(drawn.end(), row(y), row(y) + surface->w);
+    }
+    drawShown(renderer, blitter, true, nullptr);
+    SDL_RenderFlush(renderer);
+    for (int y = 0; y < surface->h; ++y) {
+        const std::uint32_t* whole = row(y);
+        for (int x = 0; x < surface->w; ++x) {
+            _keptCellFaults +=
+                ((whole[x] ^ drawn[static_cast<std::size_t>(y) * surface->w + x]) & 0x00ffffffu) != 0;
+        }
+    }
+}
+
+void OcclusionQueue::windowDrawnBySdl()
+{
+    _shownCells.forget();
+    _partSent = true;
+}
+
+void OcclusionQueue::drawShown(SDL_Renderer* renderer, WindowBlitter& blitter, bool direct,
+                               const std::vector<SDL_Rect>* only)
+{
     bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
     SDL_Rect clip{0, 0, 0, 0};
     SDL_RenderGetClipRect(renderer, &clip);
-    for (const Copy& c : _shown) {
+    const auto drawOne = [&](const Copy& c) {
+        if (direct && blitter.draw(c)) {
+            return;
+        }
+        blitter.sdlDrew();
         const bool wantClip = c.texture != nullptr && c.clipped;
         if (wantClip != clipped || (wantClip && !SDL_RectEquals(&clip, &c.clip))) {
             SDL_RenderSetClipRect(renderer, wantClip ? &c.clip : nullptr);
@@ -184,11 +264,35 @@ void OcclusionQueue::send(SDL_Renderer* renderer)
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer, c.colour.r, c.colour.g, c.colour.b, 255);
             SDL_RenderFillRect(renderer, &c.pixels);
-            continue;
+            return;
         }
         draw(renderer, c);
+    };
+    for (const Copy& c : _shown) {
+        if (only == nullptr) {
+            drawOne(c);
+            continue;
+        }
+        // Only the parts in the changed areas, each a copy pixel for pixel of its own.
+        SDL_Rect area = c.pixels;
+        if (c.texture != nullptr && c.clipped) {
+            area = intersection(area, c.clip);
+        }
+        for (const SDL_Rect& changed : *only) {
+            const SDL_Rect part = intersection(area, changed);
+            if (part.w <= 0 || part.h <= 0) {
+                continue;
+            }
+            Copy piece = c;
+            piece.pixels = part;
+            piece.clipped = false;
+            if (c.texture != nullptr) {
+                piece.source = {c.source.x + part.x - c.pixels.x, c.source.y + part.y - c.pixels.y, part.w,
+                                part.h};
+            }
+            drawOne(piece);
+        }
     }
-    _shown.clear();
 }
 
 } // namespace platform

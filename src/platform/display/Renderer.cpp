@@ -1,5 +1,8 @@
 #include "platform/display/Renderer.hpp"
 
+#include "platform/display/ReadableTexture.hpp"
+#include "platform/display/WindowBlitter.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -51,6 +54,7 @@ Renderer::Renderer(SDL_Renderer* renderer) : _renderer(renderer)
         _maxTextureSize = std::min(info.max_texture_width, info.max_texture_height);
         _software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
+    _held.setDirect(_software && WindowBlitter::works(_renderer));
     // A copy held back may be of a scaled copy about to be let go: it is drawn first.
     _scaledCopies.setBeforeDrop([this] { sendHeldCopies(); });
 }
@@ -72,6 +76,46 @@ int Renderer::outputWidth() const
 int Renderer::outputHeight() const
 {
     return targetSize(_renderer).y;
+}
+
+SDL_Texture* Renderer::createTexture(int width, int height, const void* pixels, int pitch)
+{
+    if (_software) {
+        return ReadableTexture::create(_renderer, width, height, pixels, pitch);
+    }
+    SDL_Texture* texture =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (texture == nullptr) {
+        return nullptr;
+    }
+    if (pixels != nullptr && SDL_UpdateTexture(texture, nullptr, pixels, pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+SDL_Texture* Renderer::createTexture(SDL_Surface* surface)
+{
+    if (!_software) {
+        return SDL_CreateTextureFromSurface(_renderer, surface);
+    }
+    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (argb == nullptr || SDL_LockSurface(argb) != 0) {
+        if (argb != surface) {
+            SDL_FreeSurface(argb);
+        }
+        return nullptr;
+    }
+    SDL_Texture* texture = ReadableTexture::create(_renderer, argb->w, argb->h, argb->pixels, argb->pitch);
+    SDL_UnlockSurface(argb);
+    if (argb != surface) {
+        SDL_FreeSurface(argb);
+    }
+    return texture;
 }
 
 void Renderer::clear(std::uint32_t rgb)
@@ -122,6 +166,12 @@ void Renderer::sendHeldCopies()
         return;
     }
     _held.send(_renderer);
+    restoreClip();
+}
+
+void Renderer::sendFrame()
+{
+    _held.sendFrame(_renderer);
     restoreClip();
 }
 
@@ -185,12 +235,11 @@ SDL_Texture* Renderer::whiteTexture()
     if (SDL_Texture* t = _white.get()) {
         return t;
     }
-    SDL_Texture* t = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    const Uint32 white = 0xffffffff;
+    SDL_Texture* t = createTexture(1, 1, &white, 4);
     if (t == nullptr) {
         return nullptr;
     }
-    const Uint32 white = 0xffffffff;
-    SDL_UpdateTexture(t, nullptr, &white, 4);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
     _white = GpuTexture(*this, t);
     return t;
@@ -306,6 +355,9 @@ void Renderer::copyQuads()
                 SDL_RenderFlush(_renderer);
                 SDL_SetTextureScaleMode(_texture, _scale);
             }
+        }
+        if (hold) {
+            _held.windowDrawnBySdl();
         }
         const int base = static_cast<int>(rest);
         std::vector<int> indices;

@@ -36,6 +36,13 @@ public:
     // Largest texture side the renderer takes, in pixels (0 when it sets no limit).
     int maxTextureSize() const { return _maxTextureSize; }
 
+    // Makes a blended texture of width × height ARGB8888 pixels (pitch in bytes): on the software
+    // renderer one whose pixels the window's copies read directly (see ReadableTexture). Null when
+    // SDL refuses one.
+    SDL_Texture* createTexture(int width, int height, const void* pixels, int pitch);
+    // The same from the pixels of a surface of any format.
+    SDL_Texture* createTexture(SDL_Surface* surface);
+
     // Clears the whole target to an opaque colour 0xRRGGBB.
     void clear(std::uint32_t rgb);
     // Limits drawing to a rectangle of target pixels; an empty rectangle removes the limit.
@@ -51,8 +58,15 @@ public:
     // Sends the software renderer's copies held back for the window (see OcclusionQueue) to SDL:
     // before the frame is presented or its pixels read.
     void sendHeldCopies();
+    // Sends the held copies just before the frame is presented: cells that show what they showed
+    // in the frame before are not drawn again (see OcclusionQueue::sendFrame).
+    void sendFrame();
+    // The window's pixels may have changed behind the renderer (a window event): the next frame is
+    // drawn whole.
+    void forgetShownFrame() { _held.forgetShownFrame(); }
     // The copies held back for the window, for tests and benchmarks.
     const OcclusionQueue& heldCopies() const { return _held; }
+    OcclusionQueue& heldCopies() { return _held; }
 
     // Number of SDL_RenderGeometry calls since the last reset, for benchmarks and tests.
     int drawCalls() const { return _drawCalls; }

@@ -1,5 +1,7 @@
 #include "platform/display/ScaledCopies.hpp"
 
+#include "platform/display/ReadableTexture.hpp"
+
 #include <algorithm>
 #include <functional>
 
@@ -113,6 +115,14 @@ ScaledCopies::Copy ScaledCopies::make(SDL_Renderer* renderer, const Key& key)
     }
     const bool opaque =
         read && std::all_of(pixels.begin(), pixels.end(), [](Uint32 p) { return (p >> 24) == 0xff; });
+    // Kept where the window's copies read it directly (the drawn target is SDL's alone).
+    if (read) {
+        if (SDL_Texture* readable =
+                ReadableTexture::create(renderer, key.width, key.height, pixels.data(), key.width * 4)) {
+            SDL_DestroyTexture(copy);
+            copy = readable;
+        }
+    }
     return {copy, opaque};
 }
 

@@ -318,12 +318,11 @@ void Sprite::makeChunk(Renderer& renderer, Chunk& chunk)
             above = band;
         }
     }
-    SDL_Texture* cache = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                           chunk.usedWidth, chunk.usedHeight);
+    SDL_Texture* cache = renderer.createTexture(
+        chunk.usedWidth, chunk.usedHeight, pixels.data() + static_cast<std::size_t>(top) * w + left, w * 4);
     if (cache == nullptr) {
         return;
     }
-    SDL_UpdateTexture(cache, nullptr, pixels.data() + static_cast<std::size_t>(top) * w + left, w * 4);
     chunk.texture = GpuTexture(renderer, cache);
 }
 

@@ -167,7 +167,7 @@ void TextField::render(Renderer& renderer, const RenderState& state)
         _pixelsPerPoint = scale;
         _dirty = false;
         if (SDL_Surface* surface = renderText(scale)) {
-            _texture = GpuTexture(renderer, SDL_CreateTextureFromSurface(renderer.sdl(), surface));
+            _texture = GpuTexture(renderer, renderer.createTexture(surface));
             SDL_FreeSurface(surface);
         }
     }

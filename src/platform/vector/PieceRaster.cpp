@@ -40,15 +40,13 @@ void PieceRaster::draw(Renderer& renderer, const Rasterisable& piece, std::uint6
         const RasterImage image = piece.rasterise(toPixels, screen);
         ++_rasterisations;
         if (image.width > 0 && image.height > 0) {
-            SDL_Texture* texture = SDL_CreateTexture(renderer.sdl(), SDL_PIXELFORMAT_ARGB8888,
-                                                     SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+            SDL_Texture* texture =
+                renderer.createTexture(image.width, image.height, image.pixels.data(), image.width * 4);
             if (texture == nullptr) {
                 throw std::runtime_error(piece.source() + ": cannot make a texture of " +
                                          std::to_string(image.width) + " x " + std::to_string(image.height) +
                                          " pixels: " + SDL_GetError());
             }
-            SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             _texture = GpuTexture(renderer, texture);
             _pixels = {static_cast<double>(image.x), static_cast<double>(image.y),
                        static_cast<double>(image.width), static_cast<double>(image.height)};
