@@ -162,6 +162,15 @@ void OcclusionQueue::draw(SDL_Renderer* renderer, const Copy& c)
     SDL_SetTextureAlphaMod(c.texture, 255);
 }
 
+SDL_Point OcclusionQueue::cullFor(SDL_Renderer* renderer)
+{
+    SDL_Point size{0, 0};
+    SDL_GetRendererOutputSize(renderer, &size.x, &size.y);
+    cull(size.x, size.y);
+    _copies.clear();
+    return size;
+}
+
 void OcclusionQueue::send(SDL_Renderer* renderer)
 {
     if (_copies.empty()) {
@@ -169,11 +178,7 @@ void OcclusionQueue::send(SDL_Renderer* renderer)
     }
     // A part of a frame: what the window shows is no longer told by one frame's copies.
     windowDrawnBySdl();
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(renderer, &width, &height);
-    cull(width, height);
-    _copies.clear();
+    cullFor(renderer);
     WindowBlitter blitter;
     drawShown(renderer, blitter, _direct && blitter.begin(renderer), nullptr);
     _shown.clear();
@@ -186,17 +191,13 @@ void OcclusionQueue::sendFrame(SDL_Renderer* renderer)
     if (_copies.empty()) {
         return;
     }
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(renderer, &width, &height);
-    cull(width, height);
-    _copies.clear();
+    const SDL_Point size = cullFor(renderer);
     WindowBlitter blitter;
     const bool direct = _direct && blitter.begin(renderer);
     // Only a frame that paints every pixel over can be told by its copies alone.
     const bool told = direct && whole &&
                       std::all_of(_covered.begin(), _covered.end(), [](std::uint8_t c) { return c != 0; }) &&
-                      _shownCells.tell(_shown, width, height);
+                      _shownCells.tell(_shown, size.x, size.y);
     if (told && _shownCells.changes(blitter.surface(), _changed, _keptCells)) {
         drawShown(renderer, blitter, direct, &_changed);
         if (_checkKeptCells) {

@@ -66,6 +66,8 @@ public:
 private:
     // The copies that show something, each cut to the parts not painted over later.
     void cull(int width, int height);
+    // Culls the held copies for renderer's window and empties the queue; the window's size.
+    SDL_Point cullFor(SDL_Renderer* renderer);
     // Draws the frame just drawn in part again, whole, counting the pixels that differ.
     void checkAgainstWholeFrame(SDL_Renderer* renderer, WindowBlitter& blitter);
     // Draws the shown copies, only their parts inside only when given.

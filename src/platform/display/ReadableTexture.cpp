@@ -10,11 +10,10 @@ std::atomic<std::uintptr_t> lastSerial{0};
 
 } // namespace
 
-SDL_Texture* ReadableTexture::create(SDL_Renderer* renderer, int width, int height, const void* pixels,
-                                     int pitch)
+SDL_Texture* ReadableTexture::make(SDL_Renderer* renderer, int access, int width, int height,
+                                   const void* pixels, int pitch)
 {
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, width, height);
     if (texture == nullptr) {
         return nullptr;
     }
@@ -23,7 +22,16 @@ SDL_Texture* ReadableTexture::create(SDL_Renderer* renderer, int width, int heig
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureUserData(texture, reinterpret_cast<void*>(++lastSerial));
+    return texture;
+}
+
+SDL_Texture* ReadableTexture::create(SDL_Renderer* renderer, int width, int height, const void* pixels,
+                                     int pitch)
+{
+    SDL_Texture* texture = make(renderer, SDL_TEXTUREACCESS_STREAMING, width, height, pixels, pitch);
+    if (texture != nullptr) {
+        SDL_SetTextureUserData(texture, reinterpret_cast<void*>(++lastSerial));
+    }
     return texture;
 }
 

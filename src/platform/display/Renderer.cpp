@@ -83,17 +83,7 @@ SDL_Texture* Renderer::createTexture(int width, int height, const void* pixels, 
     if (_software) {
         return ReadableTexture::create(_renderer, width, height, pixels, pitch);
     }
-    SDL_Texture* texture =
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
-    if (texture == nullptr) {
-        return nullptr;
-    }
-    if (pixels != nullptr && SDL_UpdateTexture(texture, nullptr, pixels, pitch) != 0) {
-        SDL_DestroyTexture(texture);
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return texture;
+    return ReadableTexture::make(_renderer, SDL_TEXTUREACCESS_STATIC, width, height, pixels, pitch);
 }
 
 SDL_Texture* Renderer::createTexture(SDL_Surface* surface)
