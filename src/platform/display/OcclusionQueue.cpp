@@ -1,5 +1,6 @@
 #include "platform/display/OcclusionQueue.hpp"
 
+#include "platform/display/TextureSerial.hpp"
 #include "platform/display/WindowBlitter.hpp"
 
 #include <algorithm>
@@ -197,8 +198,8 @@ void OcclusionQueue::sendFrame(SDL_Renderer* renderer)
     // Only a frame that paints every pixel over can be told by its copies alone.
     const bool told = direct && whole &&
                       std::all_of(_covered.begin(), _covered.end(), [](std::uint8_t c) { return c != 0; }) &&
-                      _shownCells.tell(_shown, size.x, size.y);
-    if (told && _shownCells.changes(blitter.surface(), _changed, _keptCells)) {
+                      tellCells(size.x, size.y);
+    if (told && _shownCells.changes(blitter.surface()->pixels, _changed, _keptCells)) {
         drawShown(renderer, blitter, direct, &_changed);
         if (_checkKeptCells) {
             checkAgainstWholeFrame(renderer, blitter);
@@ -207,7 +208,7 @@ void OcclusionQueue::sendFrame(SDL_Renderer* renderer)
         drawShown(renderer, blitter, direct, nullptr);
     }
     if (told) {
-        _shownCells.shown(blitter.surface());
+        _shownCells.shown(blitter.surface()->pixels);
     } else {
         _shownCells.forget();
     }
@@ -236,6 +237,39 @@ void OcclusionQueue::checkAgainstWholeFrame(SDL_Renderer* renderer, WindowBlitte
                 ((whole[x] ^ drawn[static_cast<std::size_t>(y) * surface->w + x]) & 0x00ffffffu) != 0;
         }
     }
+}
+
+bool OcclusionQueue::tellCells(int width, int height)
+{
+    _shownCells.begin(width, height);
+    for (const Copy& c : _shown) {
+        const std::uint64_t serial = c.texture != nullptr ? TextureSerial::of(c.texture) : 0;
+        if (!WindowBlitter::canDraw(c) || (c.texture != nullptr && serial == 0)) {
+            return false;
+        }
+        SDL_Rect area = c.pixels;
+        if (c.texture != nullptr && c.clipped) {
+            area = intersection(area, c.clip);
+        }
+        if (area.w <= 0 || area.h <= 0) {
+            continue;
+        }
+        // Which pixels of which picture land where, and how: the same copy moved is told apart by
+        // where it lands in each cell.
+        std::uint64_t what = ShownCells::mix(0, serial);
+        if (c.texture != nullptr) {
+            what = ShownCells::mix(
+                what, static_cast<std::uint32_t>(c.source.x - c.pixels.x) |
+                          static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.source.y - c.pixels.y))
+                              << 32);
+        }
+        what = ShownCells::mix(what, static_cast<std::uint64_t>(c.blend) << 32 |
+                                         static_cast<std::uint64_t>(c.colour.r) << 24 |
+                                         static_cast<std::uint64_t>(c.colour.g) << 16 |
+                                         static_cast<std::uint64_t>(c.colour.b) << 8 | c.colour.a);
+        _shownCells.add(area, what);
+    }
+    return true;
 }
 
 void OcclusionQueue::windowDrawnBySdl()

@@ -68,6 +68,9 @@ private:
     void cull(int width, int height);
     // Culls the held copies for renderer's window and empties the queue; the window's size.
     SDL_Point cullFor(SDL_Renderer* renderer);
+    // Tells _shownCells what the shown copies lay on each cell; false when one of them is not drawn
+    // directly, so that the frame cannot be told from them.
+    bool tellCells(int width, int height);
     // Draws the frame just drawn in part again, whole, counting the pixels that differ.
     void checkAgainstWholeFrame(SDL_Renderer* renderer, WindowBlitter& blitter);
     // Draws the shown copies, only their parts inside only when given.

@@ -1,14 +1,8 @@
 #include "platform/display/ReadableTexture.hpp"
 
-#include <atomic>
+#include "platform/display/TextureSerial.hpp"
 
 namespace platform {
-
-namespace {
-
-std::atomic<std::uintptr_t> lastSerial{0};
-
-} // namespace
 
 SDL_Texture* ReadableTexture::make(SDL_Renderer* renderer, int access, int width, int height,
                                    const void* pixels, int pitch)
@@ -22,22 +16,14 @@ SDL_Texture* ReadableTexture::make(SDL_Renderer* renderer, int access, int width
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    TextureSerial::assign(texture);
     return texture;
 }
 
 SDL_Texture* ReadableTexture::create(SDL_Renderer* renderer, int width, int height, const void* pixels,
                                      int pitch)
 {
-    SDL_Texture* texture = make(renderer, SDL_TEXTUREACCESS_STREAMING, width, height, pixels, pitch);
-    if (texture != nullptr) {
-        SDL_SetTextureUserData(texture, reinterpret_cast<void*>(++lastSerial));
-    }
-    return texture;
-}
-
-std::uint64_t ReadableTexture::serial(SDL_Texture* texture)
-{
-    return reinterpret_cast<std::uintptr_t>(SDL_GetTextureUserData(texture));
+    return make(renderer, SDL_TEXTUREACCESS_STREAMING, width, height, pixels, pitch);
 }
 
 ReadableTexture::Lock::Lock(SDL_Texture* texture) : _texture(texture)

@@ -14,12 +14,9 @@ public:
     // A streaming ARGB8888 texture of width × height pixels holding pixels (pitch in bytes), blended
     // by default; null when SDL refuses one.
     static SDL_Texture* create(SDL_Renderer* renderer, int width, int height, const void* pixels, int pitch);
-    // The same with any access, not numbered: what create makes for SDL_TEXTUREACCESS_STREAMING.
+    // The same with any access (create: SDL_TEXTUREACCESS_STREAMING), numbered by TextureSerial.
     static SDL_Texture* make(SDL_Renderer* renderer, int access, int width, int height, const void* pixels,
                              int pitch);
-    // A number told to each texture made by create, never to another, whatever address SDL gives
-    // it: its pixels are those of its making. 0 for any other texture.
-    static std::uint64_t serial(SDL_Texture* texture);
 
     // The pixels of a texture made by create, while it is locked.
     class Lock final {

@@ -1,6 +1,7 @@
 #include "platform/display/Renderer.hpp"
 
 #include "platform/display/ReadableTexture.hpp"
+#include "platform/display/TextureSerial.hpp"
 #include "platform/display/WindowBlitter.hpp"
 
 #include <algorithm>
@@ -89,7 +90,11 @@ SDL_Texture* Renderer::createTexture(int width, int height, const void* pixels, 
 SDL_Texture* Renderer::createTexture(SDL_Surface* surface)
 {
     if (!_software) {
-        return SDL_CreateTextureFromSurface(_renderer, surface);
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
+        if (texture != nullptr) {
+            TextureSerial::assign(texture);
+        }
+        return texture;
     }
     SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
                             ? surface

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/display/WindowCopy.hpp"
-
 #include <cstdint>
 #include <vector>
 
@@ -9,23 +7,28 @@
 
 namespace platform {
 
-// What each CELL × CELL cell of the window showed in the last frame shown, told by the copies laid
-// on it (which picture, which of its pixels, where in the cell, how laid on), so that the next
-// frame draws again only the cells whose copies changed. Only a frame drawn wholly by
-// WindowBlitter, over a window it paints all over, can be told so.
+// What each CELL × CELL cell of the window showed in the last frame shown, told by what was laid on
+// it (which picture, which of its pixels, where in the cell, how laid on), so that the next frame
+// draws again only the cells where that changed. Only a frame that paints every pixel, and whose
+// every drawing is told, can be told so.
 class ShownCells final {
 public:
     static constexpr int CELL = 16;
 
-    // Tells the cells of a frame from its copies, in drawing order, on a window of width × height
-    // pixels; false when one of them is not drawn by WindowBlitter.
-    bool tell(const std::vector<WindowCopy>& copies, int width, int height);
+    // Starts telling a frame on a window of width × height pixels.
+    void begin(int width, int height);
+    // Something laid on area of the window (pixels), told by what (the same thing laid the same way
+    // again is told the same): mixed into each cell it touches, with where in the cell.
+    void add(const SDL_Rect& area, std::uint64_t what);
+    // Mixes value into hash: for making a what.
+    static std::uint64_t mix(std::uint64_t hash, std::uint64_t value);
     // The rectangles of the cells told that differ from those of the frame shown before on window
-    // (changed), and the number of the others; false, with nothing found, when that frame is not
-    // known or when they are more rectangles than are worth it.
-    bool changes(const SDL_Surface* window, std::vector<SDL_Rect>& changed, long long& kept) const;
+    // (anything that tells one window from another, of the size told), and the number of the
+    // others; false, with nothing found, when that frame is not known or when they are more
+    // rectangles than are worth it.
+    bool changes(const void* window, std::vector<SDL_Rect>& changed, long long& kept) const;
     // The cells told are now those of window.
-    void shown(const SDL_Surface* window);
+    void shown(const void* window);
     // Nothing is known of what the window shows.
     void forget() { _shown.clear(); }
 
@@ -40,7 +43,7 @@ private:
     std::vector<std::uint64_t> _told;
     // Of the frame shown; empty when unknown.
     std::vector<std::uint64_t> _shown;
-    const void* _shownPixels = nullptr;
+    const void* _shownWindow = nullptr;
     int _shownWidth = 0;
     int _shownHeight = 0;
 };
