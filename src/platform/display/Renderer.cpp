@@ -56,6 +56,9 @@ Renderer::Renderer(SDL_Renderer* renderer) : _renderer(renderer)
         _software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
     _held.setDirect(_software && WindowBlitter::works(_renderer));
+    if (KeptFrame::works(_renderer)) {
+        _kept = std::make_unique<KeptFrame>(_renderer);
+    }
     // A copy held back may be of a scaled copy about to be let go: it is drawn first.
     _scaledCopies.setBeforeDrop([this] { sendHeldCopies(); });
 }
@@ -64,6 +67,7 @@ Renderer::~Renderer()
 {
     // Watches must see the renderer gone before SDL frees its textures.
     _life.reset();
+    _kept.reset();
     _held.clear();
     _scaledCopies.clear();
     SDL_DestroyRenderer(_renderer);
@@ -123,6 +127,10 @@ void Renderer::clear(std::uint32_t rgb)
         _held.add(fill);
         return;
     }
+    if (keepsFrame()) {
+        _kept->clear(rgb);
+        return;
+    }
     SDL_SetRenderDrawColor(_renderer, (rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff, 255);
     SDL_RenderClear(_renderer);
 }
@@ -155,8 +163,28 @@ bool Renderer::holdsCopies() const
     return _software && _cacheDepth == 0 && SDL_GetRenderTarget(_renderer) == nullptr;
 }
 
+bool Renderer::keepsFrame() const
+{
+    return _kept != nullptr && _cacheDepth == 0 && SDL_GetRenderTarget(_renderer) == nullptr;
+}
+
+void Renderer::forgetShownFrame()
+{
+    _held.forgetShownFrame();
+    if (_kept != nullptr) {
+        _kept->forget();
+    }
+}
+
 void Renderer::sendHeldCopies()
 {
+    if (_kept != nullptr) {
+        _kept->send(false);
+        // Drawing into a texture keeps the clip its target was given.
+        if (SDL_GetRenderTarget(_renderer) == nullptr) {
+            restoreClip();
+        }
+    }
     if (_held.empty()) {
         return;
     }
@@ -166,6 +194,9 @@ void Renderer::sendHeldCopies()
 
 void Renderer::sendFrame()
 {
+    if (_kept != nullptr) {
+        _kept->send(true);
+    }
     _held.sendFrame(_renderer);
     restoreClip();
 }
@@ -255,8 +286,11 @@ void Renderer::flush()
     }
     if (_software) {
         copyQuads();
+    } else if (keepsFrame()) {
+        const SDL_Rect clip = sdlClip();
+        _kept->add(_texture, _blend, _scale, _clip.isEmpty() ? nullptr : &clip, _vertices.data(),
+                   _vertices.size());
     } else {
-        sendHeldCopies();
         SDL_RenderGeometry(_renderer, _texture, _vertices.data(), static_cast<int>(_vertices.size()),
                            _indices.data(), static_cast<int>(_indices.size()));
     }

@@ -3,6 +3,7 @@
 #include "platform/core/LifeToken.hpp"
 #include "platform/display/BlendMode.hpp"
 #include "platform/display/GpuTexture.hpp"
+#include "platform/display/KeptFrame.hpp"
 #include "platform/display/Matrix.hpp"
 #include "platform/display/OcclusionQueue.hpp"
 #include "platform/display/Rectangle.hpp"
@@ -10,6 +11,7 @@
 #include "platform/display/Smoothing.hpp"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <SDL.h>
@@ -63,10 +65,12 @@ public:
     void sendFrame();
     // The window's pixels may have changed behind the renderer (a window event): the next frame is
     // drawn whole.
-    void forgetShownFrame() { _held.forgetShownFrame(); }
+    void forgetShownFrame();
     // The copies held back for the window, for tests and benchmarks.
     const OcclusionQueue& heldCopies() const { return _held; }
     OcclusionQueue& heldCopies() { return _held; }
+    // The frames kept on a renderer that draws through the GPU (see KeptFrame), or null.
+    KeptFrame* keptFrame() { return _kept.get(); }
 
     // Number of SDL_RenderGeometry calls since the last reset, for benchmarks and tests.
     int drawCalls() const { return _drawCalls; }
@@ -98,6 +102,8 @@ private:
     void copyQuads();
     // Whether copies are held back: on the software renderer, drawing on the window.
     bool holdsCopies() const;
+    // Whether quads go to the kept frame: through the GPU, drawing on the window.
+    bool keepsFrame() const;
     SDL_Rect sdlClip() const;
 
     SDL_Renderer* _renderer;
@@ -113,6 +119,7 @@ private:
     int _maxTextureSize = 0;
     bool _software = false;
     OcclusionQueue _held;
+    std::unique_ptr<KeptFrame> _kept;
     ScaledCopies _scaledCopies{SCALED_COPIES_BUDGET};
     LifeToken _life;
 };

@@ -4,6 +4,7 @@
 #include "platform/display/OcclusionQueue.hpp"
 #include "platform/display/ReadableTexture.hpp"
 #include "platform/display/WindowBlitter.hpp"
+#include "support/NoisePicture.hpp"
 
 #include <cstdint>
 #include <vector>
@@ -45,11 +46,7 @@ protected:
     // A readable picture of w × h, opaque or with half-transparent pixels.
     SDL_Texture* picture(int w, int h, bool opaque, std::uint32_t seed)
     {
-        std::vector<Uint32> pixels(static_cast<std::size_t>(w) * h);
-        for (std::size_t i = 0; i < pixels.size(); ++i) {
-            const Uint32 v = (static_cast<Uint32>(i) ^ seed) * 2654435761u;
-            pixels[i] = (opaque ? 0xff000000u : (v & 0xff000000u) | 0x20000000u) | (v & 0xffffffu);
-        }
+        const std::vector<std::uint32_t> pixels = platform::test::noisePicture(w, h, opaque, seed);
         return ReadableTexture::create(renderer, w, h, pixels.data(), w * 4);
     }
 
