@@ -97,9 +97,14 @@ ScaledCopies::Copy ScaledCopies::make(SDL_Renderer* renderer, const Key& key)
     const int drawn = key.flip == SDL_FLIP_NONE ? SDL_RenderCopy(renderer, key.texture, &key.source, &whole)
                                                 : SDL_RenderCopyEx(renderer, key.texture, &key.source, &whole,
                                                                    0.0, nullptr, key.flip);
-    std::vector<Uint32> pixels(static_cast<std::size_t>(key.width) * static_cast<std::size_t>(key.height));
-    const bool read = drawn == 0 && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
-                                                         pixels.data(), key.width * 4) == 0;
+    // Read straight into the texture kept, whose pixels the window's copies read directly (the
+    // drawn target is SDL's alone).
+    SDL_Texture* readable =
+        drawn == 0 ? ReadableTexture::create(renderer, key.width, key.height, nullptr, 0) : nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    const bool read = readable != nullptr && SDL_LockTexture(readable, nullptr, &pixels, &pitch) == 0 &&
+                      SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
 
     SDL_SetRenderTarget(renderer, previous);
     SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
@@ -113,15 +118,19 @@ ScaledCopies::Copy ScaledCopies::make(SDL_Renderer* renderer, const Key& key)
         SDL_DestroyTexture(copy);
         return {};
     }
-    const bool opaque =
-        read && std::all_of(pixels.begin(), pixels.end(), [](Uint32 p) { return (p >> 24) == 0xff; });
-    // Kept where the window's copies read it directly (the drawn target is SDL's alone).
+    bool opaque = read;
+    for (int y = 0; read && opaque && y < key.height; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + y * pitch);
+        opaque = std::all_of(row, row + key.width, [](Uint32 p) { return (p >> 24) == 0xff; });
+    }
+    if (pixels != nullptr) {
+        SDL_UnlockTexture(readable);
+    }
     if (read) {
-        if (SDL_Texture* readable =
-                ReadableTexture::create(renderer, key.width, key.height, pixels.data(), key.width * 4)) {
-            SDL_DestroyTexture(copy);
-            copy = readable;
-        }
+        SDL_DestroyTexture(copy);
+        copy = readable;
+    } else if (readable != nullptr) {
+        SDL_DestroyTexture(readable);
     }
     return {copy, opaque};
 }
