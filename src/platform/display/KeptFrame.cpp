@@ -1,6 +1,7 @@
 #include "platform/display/KeptFrame.hpp"
 
 #include "platform/display/TextureSerial.hpp"
+#include "platform/display/TextureSettings.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -217,14 +218,7 @@ void KeptFrame::drawHeld(const std::vector<SDL_Rect>* only)
             }
             continue;
         }
-        SDL_SetTextureBlendMode(held.texture, held.blend);
-        // SDL reads a texture's filtering when it runs its queued commands: those queued with the
-        // former filtering run first.
-        SDL_ScaleMode scale = held.scale;
-        if (SDL_GetTextureScaleMode(held.texture, &scale) == 0 && scale != held.scale) {
-            SDL_RenderFlush(_renderer);
-            SDL_SetTextureScaleMode(held.texture, held.scale);
-        }
+        TextureSettings::apply(_renderer, held.texture, held.blend, held.scale);
         if (only == nullptr) {
             drawQuads(held, held.clipped ? &held.clip : nullptr);
             continue;

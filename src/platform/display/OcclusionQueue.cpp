@@ -1,6 +1,7 @@
 #include "platform/display/OcclusionQueue.hpp"
 
 #include "platform/display/TextureSerial.hpp"
+#include "platform/display/TextureSettings.hpp"
 #include "platform/display/WindowBlitter.hpp"
 
 #include <algorithm>
@@ -143,14 +144,11 @@ void OcclusionQueue::cull(int width, int height)
 
 void OcclusionQueue::draw(SDL_Renderer* renderer, const Copy& c)
 {
-    SDL_SetTextureBlendMode(c.texture, c.blend);
-    // SDL reads a texture's filtering, which a copy pixel for pixel does without, when it runs
-    // its queued commands: those queued with the former filtering run first. Blend mode and tint
-    // it reads as a copy is queued.
-    SDL_ScaleMode scale = c.scale;
-    if (!oneToOne(c) && SDL_GetTextureScaleMode(c.texture, &scale) == 0 && scale != c.scale) {
-        SDL_RenderFlush(renderer);
-        SDL_SetTextureScaleMode(c.texture, c.scale);
+    // A copy pixel for pixel does without filtering: it is left as it is, with no wait for SDL.
+    if (oneToOne(c)) {
+        SDL_SetTextureBlendMode(c.texture, c.blend);
+    } else {
+        TextureSettings::apply(renderer, c.texture, c.blend, c.scale);
     }
     SDL_SetTextureColorMod(c.texture, c.colour.r, c.colour.g, c.colour.b);
     SDL_SetTextureAlphaMod(c.texture, c.colour.a);

@@ -2,6 +2,7 @@
 
 #include "platform/display/ReadableTexture.hpp"
 #include "platform/display/TextureSerial.hpp"
+#include "platform/display/TextureSettings.hpp"
 #include "platform/display/WindowBlitter.hpp"
 
 #include <algorithm>
@@ -276,14 +277,7 @@ void Renderer::flush()
     if (_vertices.empty()) {
         return;
     }
-    SDL_SetTextureBlendMode(_texture, _blend);
-    // SDL reads a texture's filtering when it runs its queued commands, not when they are queued:
-    // the draws queued with the former filtering must run before it changes.
-    SDL_ScaleMode current = _scale;
-    if (SDL_GetTextureScaleMode(_texture, &current) == 0 && current != _scale) {
-        SDL_RenderFlush(_renderer);
-        SDL_SetTextureScaleMode(_texture, _scale);
-    }
+    TextureSettings::apply(_renderer, _texture, _blend, _scale);
     if (_software) {
         copyQuads();
     } else if (keepsFrame()) {
@@ -378,12 +372,7 @@ void Renderer::copyQuads()
             // Triangles are drawn in order with the copies: those held go first, and may have
             // left this texture with another blend mode or filtering.
             sendHeldCopies();
-            SDL_SetTextureBlendMode(_texture, _blend);
-            SDL_ScaleMode current = _scale;
-            if (SDL_GetTextureScaleMode(_texture, &current) == 0 && current != _scale) {
-                SDL_RenderFlush(_renderer);
-                SDL_SetTextureScaleMode(_texture, _scale);
-            }
+            TextureSettings::apply(_renderer, _texture, _blend, _scale);
         }
         if (hold) {
             _held.windowDrawnBySdl();
